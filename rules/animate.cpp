@@ -1,0 +1,59 @@
+// Reel animation: all reels spin, then stop left to right, each dropping a
+// little low and creeping up into place while the reels to its right spin on.
+#include "machine.h"
+#include "speeds.h"
+
+namespace tavvy {
+
+const ReelSpeed& SpeedFor(int reelspeed) {
+  // A damaged store may hold any number: take the fastest speed not above it.
+  const ReelSpeed* chosen = &kReelSpeeds.front();
+  for (const auto& speed : kReelSpeeds)
+    if (reelspeed >= speed.reelspeed) chosen = &speed;
+  return *chosen;
+}
+
+void Machine::AnimateReels() {
+  const ReelSpeed& speed = SpeedFor(p.reelspeed);
+  const auto& top = m.outcome.reeltop;
+  const auto& scattercell = m.outcome.scattercell;
+  const bool sounds = m.freespinmode == 0 && SoundOn();
+  auto place = [&](int reel, int offset) { ui_.SetTop({Ctl::reel, reel}, offset); };
+
+  // Passes with the reels from `first` on spinning towards target t; the
+  // reel before `first` creeps from `base` into its resting place meanwhile.
+  auto spin = [&](int passes, int first, int t, int base) {
+    int creep = 0;
+    for (int pass = 0; pass < passes; ++pass) {
+      for (int y = t - kPassRise; y <= t; y += speed.scrollstep) {
+        for (int r = first; r <= kReels; ++r) place(r, y);
+        if (first > 1 && creep < kDrop) {
+          creep += kCreepStep;
+          place(first - 1, base - creep);
+        }
+        ui_.Frame(speed.framepause);
+      }
+    }
+  };
+  auto stop = [&](int reel) {
+    if (sounds) sound_.Play(Clip::RESOURCE_ID_104);
+    // Reels 4 and 5 sound their well only when it can still make a win.
+    const int wellsNeeded[kReels + 1] = {0, 0, 0, 0, 2, 3};
+    if (sounds && scattercell[reel] > 0 && m.outcome.scattercount >= wellsNeeded[reel])
+      sound_.Play(Clip::RESOURCE_ID_148);
+    return top[reel] + kDrop;
+  };
+
+  spin(kFirstPhasePasses, 1, top[1], 0);
+  for (int reel = 1; reel < kReels; ++reel) {
+    const int base = stop(reel);
+    spin(speed.spinpasses, reel + 1, top[reel + 1], base);
+  }
+  const int base = stop(kReels);
+  for (int creep = 0; creep <= kDrop; creep += kCreepStep) {
+    place(kReels, base - creep);
+    ui_.Frame(speed.framepause);
+  }
+}
+
+}  // namespace tavvy

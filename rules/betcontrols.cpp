@@ -1,0 +1,142 @@
+// How the player drives the machine: lines, coins per line, credit, the
+// space bar, autoplay, and the 50 ms clock that re-arms the ready gate.
+#include <charconv>
+#include <limits>
+
+#include "machine.h"
+#include "numbers.h"
+#include "speeds.h"
+
+namespace tavvy {
+namespace {
+
+using C = Ctl;
+
+constexpr int kCreditPerInsert = 5000;  // $ 50
+constexpr int kSpaceBar = 32;
+
+constexpr const char* kAutoplayNotice =
+    " ..............PLEASE READ.................\r"
+    " When you use this function all other Functions are\r"
+    "   unavailable to you until you turn the Autoplay OFF \r"
+    " To turn Autoplay OFF Click on the Auto On/Off button.\r"
+    "  \r"
+    "  This message will not appear again";
+
+}  // namespace
+
+void Machine::PaylinesDown(int i) {
+  if (i < 1 || i > static_cast<int>(kLineSteps.size())) return;
+  ui_.Show({C::paylines, i}, false);
+  Play(Clip::RESOURCE_ID_130);
+  m.linesplayed = static_cast<std::int16_t>(kLineSteps[i - 1]);
+  ui_.SetText({C::lbllines}, std::to_string(m.linesplayed));
+  ui_.SetText({C::lbltotallast}, BetText(TotalBet(), decimalSeparator));
+  SetLineMarkers();
+  ui_.ShowAll(C::flasher, false);
+  StartSpin();
+}
+
+void Machine::BetperlineDown(int i) {
+  if (i < 1 || i > static_cast<int>(kBetSteps.size())) return;
+  ui_.Show({C::betperline, i}, false);
+  m.linebet = static_cast<std::int16_t>(kBetSteps[i - 1]);
+  ui_.SetText({C::lbltotallast}, BetText(TotalBet(), decimalSeparator));
+}
+
+void Machine::CoinsinDown() {
+  ui_.Show({C::coinsin}, false);
+  if (m.freespinmode != 0) return;
+  Play(Clip::RESOURCE_ID_130);
+  sound_.Stop();
+  ui_.Show({C::coinsin}, false);
+  ui_.DoEvents();
+  // Refused whole rather than wrapped, so balance and investment stay in step.
+  constexpr auto kMax = std::numeric_limits<std::int32_t>::max();
+  if (p.bank <= kMax - kCreditPerInsert && p.amountinvested <= kMax - kCreditPerInsert) {
+    p.bank += kCreditPerInsert;
+    ui_.Show({C::pannomoney}, false);
+    p.amountinvested += kCreditPerInsert;
+    ShowBank();
+  }
+  ui_.Enable({C::btnopenmenu}, true);
+  ui_.SetKeyPreview(true);
+  ui_.Enable({C::autoplayon}, true);
+  ui_.DoEvents();
+}
+
+void Machine::KeyPress(int key) {
+  if (!ui_.KeyPreview() || m.freespinmode == -1) return;
+  if (p.bank < TotalBet()) {
+    Play(Clip::RESOURCE_ID_103);
+    ui_.Show({C::pannomoney}, true);
+    ui_.Focus(Window::tavvy);
+    return;
+  }
+  if (!ui_.Visible({C::panfreespin}) || m.autoplaying != 0) key = 0;  // swallowed
+  Add(m.keycount, 1);
+  if (m.keycount > 1) return;
+  if (key == kSpaceBar) {
+    StartSpin();
+    m.keycount = 0;
+  }
+  ui_.Enable({C::autoplayon}, true);
+  ui_.SetKeyPreview(false);
+}
+
+void Machine::AutoplayOnDown() {
+  ui_.Show({C::autoplayon}, false);
+  m.autoplaydelay = kAutoplayStartDelay;
+  if (notice) {
+    const std::string stored = notice->Read();
+    std::int16_t value = 0;
+    const auto [end, error] = std::from_chars(stored.data(), stored.data() + stored.size(), value);
+    if (error == std::errc() && end == stored.data() + stored.size() && !stored.empty())
+      m.autoplaynotice = value;
+  }
+  if (m.autoplaynotice == 0) ui_.Inform("TavvySlots", kAutoplayNotice);
+  m.autoplaynotice = -1;
+  if (notice) notice->Write("-1");
+  ui_.StartTimer(Timer::tmrautospin);
+  m.autoplaying = 10;
+  ui_.EnableAll(C::paylines, false);
+  ui_.EnableAll(C::betperline, false);
+  ui_.Enable({C::btnopenmenu}, false);
+  StartSpin();
+  ui_.DoEvents();
+}
+
+void Machine::AutoplayOffDown() {
+  ui_.Show({C::autoplayoff}, false);
+  ui_.DoEvents();
+  m.autoplaying = 0;
+  ui_.Enable({C::btnstartall}, true);
+  ui_.EnableAll(C::betperline, true);
+  ui_.EnableAll(C::paylines, true);
+  ui_.Enable({C::coinsin}, true);
+  ui_.StopTimer(Timer::tmrautospin);
+  ui_.SetKeyPreview(true);
+  ui_.Enable({C::btnopenmenu}, true);
+}
+
+void Machine::tmrtick_Timer() {
+  ui_.Show({C::autoplayon}, true);
+  ui_.SetKeyPreview(true);
+  Add(m.ticks, 1);
+  ShowJackpots();
+  ui_.DoEvents();
+}
+
+void Machine::tmrautospin_Timer() {
+  if (m.autoplaying == 0 || m.ticks < m.autoplaydelay) return;
+  m.ticks = 0;
+  StartSpin();
+}
+
+void Machine::SetLineMarkers() {
+  for (int k = 1; k <= kLines; ++k) ui_.SetPicture({C::lin, k}, {ImageList::linepics, k});
+  ui_.SetPicture({C::lin, 26}, {ImageList::linepics, 1});
+  for (int k = m.linesplayed + 1; k <= kLines; ++k) ui_.SetPicture({C::lin, k}, {ImageList::linepics, 25 + k});
+}
+
+}  // namespace tavvy

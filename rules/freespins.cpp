@@ -1,0 +1,135 @@
+// Free spins: the award, the timers that play the series, its end and the
+// collection of its total.
+#include <string>
+
+#include "machine.h"
+#include "numbers.h"
+#include "speeds.h"
+
+namespace tavvy {
+namespace {
+using C = Ctl;
+}
+
+void Machine::AwardFreeSpins() {
+  const bool baseGame = m.freespinmode == 0;
+  if (baseGame) Add(p.howmanyspins, 1);
+  ui_.Show({C::panfreespin}, false);
+  Play(Clip::RESOURCE_ID_156);
+  ui_.StopTimer(Timer::tmrautospin);
+  if (baseGame) {
+    Add(m.freespinwin, m.spinwin);
+    winPending_ = false;
+  }
+  ui_.SetText({C::labwin}, std::to_string(m.freespinwin));
+  ui_.SetText({C::lblwin}, Money(m.spinwin));
+  ui_.SetKeyPreview(false);
+  ui_.StopTimer(Timer::Timerrespin);
+  Add(m.freespinsawarded, FreeSpinsAwarded(m.outcome.scattercount));
+  ui_.DoEvents();
+  ui_.StartTimer(Timer::tmrdice);
+}
+
+void Machine::CountFreeSpin() {
+  ui_.SetText({C::spinsleft}, std::to_string(m.freespinsawarded - m.freespinsused - 1));
+  Add(m.freespinsused, 1);
+  if (m.outcome.scattercount >= 3 || m.freespinsused != m.freespinsawarded) {
+    ui_.StartTimer(Timer::Timerwincounter);
+    return;
+  }
+  EndOfSeries();
+}
+
+void Machine::EndOfSeries() {
+  ui_.Show({C::freespinslab}, false);
+  ui_.Show({C::spinscomplete}, true);
+  ui_.Show({C::spinsleft}, false);
+  m.retriggers = 0;
+  m.freespinmode = 0;
+  if (m.autoplaying == 10) {
+    ui_.StartTimer(Timer::tmrautospin);
+    TakeWin();
+    ui_.StartTimer(Timer::Timerwincounter);
+    return;
+  }
+  ui_.SetText({C::labwin}, std::to_string(m.freespinwin));
+  ui_.SetText({C::lblwin}, Money(m.spinwin));
+  ui_.Enable({C::takewin}, true);
+  ui_.Show({C::takewin}, true);
+}
+
+void Machine::tmrdice_Timer() {
+  ui_.Show({C::freespinslab}, true);
+  ui_.SetText({C::spinsleft}, std::to_string(m.freespinsawarded - m.freespinsused));
+  ui_.Show({C::spinsleft}, true);
+  m.freespinmode = -1;
+  ui_.StartTimer(Timer::tmrchariot);
+  ui_.StopTimer(Timer::tmrdice);
+}
+
+void Machine::tmrchariot_Timer() {
+  if (m.ticks < kMusicTicks) return;
+  music_.Open();
+  if (SoundOn()) music_.Play();
+  ui_.DoEvents();
+  ui_.StartTimer(Timer::Timerscatters);
+  ui_.StartTimer(Timer::tmrlineflash);
+  ui_.StopTimer(Timer::tmrautospin);
+  ui_.Enable({C::btnopenmenu}, false);
+  ui_.ShowAll(C::Picture, true);
+  ui_.StopTimer(Timer::tmrchariot);
+  ui_.Show({C::jackpotframe}, false);
+  ui_.Enable({C::btnopenmenu}, true);
+  ui_.StartTimer(Timer::Timerrespin);
+}
+
+void Machine::Timerrespin_Timer() {
+  ui_.DoEvents();
+  if (m.ticks < kRespinTicks) return;
+  m.ticks = 0;
+  ui_.Show({C::freespinslab}, true);
+  ui_.SetText({C::spinsleft}, std::to_string(m.freespinsawarded - m.freespinsused - 1));
+  ChooseStops();
+  ui_.SetKeyPreview(false);
+}
+
+void Machine::TakeWin() {
+  ui_.ShowAll(C::Picture, true);
+  ui_.Show({C::jackpotframe}, false);
+  ui_.Enable({C::btnopenmenu}, true);
+  ui_.DoEvents();
+  music_.Stop();
+  music_.Close();
+  Play(Clip::RESOURCE_ID_125);
+  ui_.DoEvents();
+  m.keycount = m.freespinsused = m.freespinsawarded = m.freespinmode = 0;
+  m.rollstep = m.ticks = 0;
+  ui_.StopTimer(Timer::Timerrespin);
+  ui_.SetText({C::labwin}, std::to_string(m.freespinwin));
+  ui_.SetText({C::lblwin}, Money(m.spinwin));
+  Add(p.bank, m.freespinwin);
+  ShowBank();
+  m.collectedwin = m.freespinwin;
+  m.freespinwin = m.spinwin = 0;
+  ui_.Show({C::freespinslab}, false);
+  ui_.Show({C::spinscomplete}, false);
+  ui_.Show({C::spinsleft}, false);
+  ui_.Enable({C::autoplayon}, true);
+  ui_.Enable({C::coinsin}, true);
+  ui_.EnableAll(C::betperline, true);
+  ui_.Show({C::panfreespin}, true);
+  ui_.Enable({C::doublebutton}, true);
+  ui_.Enable({C::takewin}, false);
+  ui_.Show({C::takewin}, false);
+  if (m.autoplaying == 10) return;
+  ui_.Enable({C::btnopenmenu}, true);
+  ui_.Enable({C::autoplayon}, true);
+  ui_.Enable({C::coinsin}, true);
+  ui_.StopTimer(Timer::tmrautospin);
+  ui_.Enable({C::doublebutton}, true);
+  ui_.Enable({C::takewin}, false);
+  ui_.Show({C::takewin}, false);
+  ui_.SetKeyPreview(true);
+}
+
+}  // namespace tavvy

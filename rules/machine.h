@@ -1,0 +1,167 @@
+// The machine: its state, and the handlers of the main window's events and
+// timers. Every widget step goes through Controls, in the designed order.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "controls.h"
+#include "outcome.h"
+#include "random.h"
+#include "sound.h"
+#include "tables.h"
+
+namespace tavvy {
+
+// The current player's record and the jackpot amounts stored beside it.
+struct Player {
+  std::int16_t howmanyspins = 0;
+  std::int16_t soundonoff = 0;   // -1 on, 0 off
+  std::int16_t machinepay = 0;   // payout level: 3, 5 or 6
+  std::int16_t winroll = 0;      // win counter: 1 counts up, 0 shows at once
+  std::int16_t reelspeed = 0;    // 1, 2, 4, 8 or 10
+  std::int32_t amountinvested = 0;
+  std::int32_t wager = 0;
+  std::int32_t total = 0;
+  std::int32_t bank = 0;
+  std::int32_t games = 0;
+  std::string currentplayer;
+  std::int16_t grandwon = 0;
+  std::int16_t majorwon = 0;
+  std::int16_t minorwon = 0;
+  std::int32_t jackpotbank = 0;
+  std::int32_t grand = 0;
+  std::int32_t major = 0;
+  std::int32_t minor = 0;
+};
+
+// The main window's game variables; flags hold -1 for true and 0 for false.
+struct MachineState {
+  std::int16_t linesplayed = 25;
+  std::int16_t linebet = 1;
+  std::int32_t spinwin = 0;
+  std::int32_t freespinwin = 0;
+  Outcome outcome;  // reelstop, reeltop, scattercount, scattercell, wildcell, linetally
+  std::array<std::int16_t, kLines + 1> winningline{};
+  std::array<std::int16_t, kLines + 1> linecells{};
+  // free spins
+  std::int16_t freespinmode = 0;
+  std::int16_t freespinsawarded = 0;
+  std::int16_t freespinsused = 0;
+  std::int16_t retriggers = 0;
+  std::int16_t retriggerflag = 0;
+  // jackpot feature
+  std::int16_t jackpotdraw = 0;
+  std::int16_t raceframe = 0;
+  std::int16_t flashphase = 0;
+  std::int16_t flashticks = 0;
+  // gamble
+  std::int32_t atrisk = 0;
+  std::int16_t gamblecount = 0;
+  // win counter
+  std::int32_t wincount = 0;
+  std::int16_t rollstep = 0;
+  std::int32_t collectedwin = 0;
+  // winning-line display and scatter flash
+  std::int16_t showline = 0;
+  std::int16_t lineticks = 0;
+  std::int16_t blinkphase = 0;
+  std::int16_t wildframe = 0;
+  std::int16_t scatterframe = 0;
+  // bet controls, keyboard and autoplay
+  std::int16_t autoplaying = 0;  // 10 on, 0 off
+  std::int16_t autoplaydelay = 0;
+  std::int16_t ticks = 0;
+  std::int16_t keycount = 0;
+  std::int16_t autoplaynotice = 0;
+  // globals of the run
+  std::int16_t payoutdraw = 0;
+  std::int16_t nowincount = 0;
+  std::int32_t lastjackpot = 0;
+  std::string playerslot = "1";
+};
+
+// The one notice-flag key that the autoplay button reads and writes.
+class NoticeFlag {
+ public:
+  virtual ~NoticeFlag() = default;
+  virtual std::string Read() = 0;            // empty when absent
+  virtual void Write(const std::string&) = 0;  // failures ignored
+};
+
+class Machine {
+ public:
+  Machine(Controls& ui, Sound& sound, Music& music, RandomSource& random);
+
+  Player p;
+  MachineState m;
+  char decimalSeparator = '.';
+  NoticeFlag* notice = nullptr;
+
+  int TotalBet() const { return m.linebet * m.linesplayed; }
+  bool SoundOn() const { return p.soundonoff == -1; }
+
+  // The spin: the Click of btnstartall.
+  void StartSpin();
+  void ChooseStops();
+  void EvaluateWins();
+  void AnimateReels();
+
+  // Timer ticks, dispatched by name.
+  void OnTimer(Timer t);
+
+  // Bet controls, keyboard and autoplay.
+  void PaylinesDown(int i);
+  void BetperlineDown(int i);
+  void CoinsinDown();
+  void KeyPress(int key);
+  void AutoplayOnDown();
+  void AutoplayOffDown();
+  // Collecting a free-spin total: the Click of takewin.
+  void TakeWin();
+
+  // Everything that belongs to the player but is not in bank yet, paid in;
+  // an exit calls it before saving, so no exit ever loses money.
+  void PayOutstanding();
+
+  // Display helpers shared by the handlers.
+  void ShowBank();
+  void ShowJackpots();
+  void SetLineMarkers();
+  std::string Money(long long cents) const;
+
+ private:
+  enum class Settled { Stands, Voided };
+
+  void DrawOutcome();
+  Settled SettleSpin();
+  Settled SettleFreeSpinBooks();
+  Settled SettleBaseBooks();
+  bool PayoutStands();
+  void GrowJackpots();
+  void PlayWinSound();
+  void AwardFreeSpins();
+  void CountFreeSpin();
+  void CreditBaseSpin();
+  void EndOfSeries();
+  void StartJackpotFeature();
+  void Play(Clip c);
+
+  void tmrtick_Timer();
+  void tmrautospin_Timer();
+  void Timerwincounter_Timer();
+  void Timerrespin_Timer();
+  void tmrdice_Timer();
+  void tmrchariot_Timer();
+
+  Controls& ui_;
+  Sound& sound_;
+  Music& music_;
+  RandomSource& random_;
+  // Set from the moment a base-game spin's bet is taken until its win is
+  // credited to bank or moved to freespinwin.
+  bool winPending_ = false;
+};
+
+}  // namespace tavvy
