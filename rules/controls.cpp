@@ -43,6 +43,20 @@ constexpr std::array<int, kTimers> kIntervals{50, 800, 50, 200, 200, 600, 100, 1
 }  // namespace
 
 IndexRange IndexesOf(Ctl id) { return kControls[static_cast<int>(id)].indexes; }
+
+bool VisibleAtStart(Ctl id) {
+  switch (id) {
+    case Ctl::panelbank: case Ctl::Lblcredit: case Ctl::lbllines: case Ctl::lbltotallast:
+    case Ctl::labwin: case Ctl::lblwin: case Ctl::lblgrand: case Ctl::lblmajor: case Ctl::lblminor:
+    case Ctl::Picture: case Ctl::reel: case Ctl::lin:
+    case Ctl::panfreespin: case Ctl::coinsin: case Ctl::betperline: case Ctl::paylines:
+    case Ctl::autoplayon: case Ctl::btnopenmenu: case Ctl::doublebutton:
+    case Ctl::btnmenu: case Ctl::btnquit: case Ctl::piccardholder:
+      return true;
+    default:
+      return false;
+  }
+}
 std::string_view ControlName(Ctl id) { return kControls[static_cast<int>(id)].name; }
 
 std::string ControlLabel(ControlRef c) {

@@ -57,6 +57,8 @@ struct ControlRef {
 // Index range of a control (1..1 style for single controls: first = last = 0).
 struct IndexRange { int first; int last; };
 IndexRange IndexesOf(Ctl id);
+// Whether the control shows when the main window opens.
+bool VisibleAtStart(Ctl id);
 std::string_view ControlName(Ctl id);
 // "flasher(7)" or "labwin"
 std::string ControlLabel(ControlRef c);
@@ -127,6 +129,10 @@ class Controls {
   virtual void Frame(int ms) = 0;
 
   virtual void ShowWindow(Window w, bool visible) = 0;
+  virtual void SetCaption(Window w, const std::string& caption) = 0;
+  // Centres a window on the screen (integer halves, as the design places it).
+  virtual void Centre(Window w) = 0;
+  virtual void SetBusyPointer(bool busy) = 0;
   // An information box with one OK button; returns when it is dismissed.
   virtual void Inform(const std::string& title, const std::string& text) = 0;
 

@@ -1,0 +1,39 @@
+// Start-up, activation and the one exit of the game.
+#pragma once
+
+#include <string>
+
+#include "machine.h"
+#include "store.h"
+
+namespace tavvy {
+
+// The scratch MIDI file that the music device plays.
+class ScratchMusic {
+ public:
+  virtual ~ScratchMusic() = default;
+  virtual void CreateDirectory() = 0;  // failures ignored
+  virtual void WriteFile() = 0;        // writes the MIDI bytes, overwriting
+  virtual void DeleteFile() = 0;
+  virtual void RemoveDirectory() = 0;
+};
+
+// Everything start-up, activation and the exit touch, wired once by the app.
+struct GameContext {
+  Machine& machine;
+  Controls& ui;
+  Sound& sound;
+  Music& music;
+  SettingsStore& store;
+  ScratchMusic& scratch;
+};
+
+// Load of the main window: sounds are loaded by the app before this runs.
+void StartUp(GameContext& game);
+// Activate of the main window (centring is the window's own business).
+void Activate(GameContext& game);
+// The three exits share this. Pays in whatever belongs to the player, saves
+// and returns; the caller then ends the program at once.
+void ExitGame(GameContext& game);
+
+}  // namespace tavvy

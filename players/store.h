@@ -1,0 +1,19 @@
+// The per-user settings store: texts by application, section and key.
+#pragma once
+
+#include <string>
+
+namespace tavvy {
+
+class SettingsStore {
+ public:
+  virtual ~SettingsStore() = default;
+  // The stored text, or the empty text when the key is absent.
+  virtual std::string Get(const std::string& application, const std::string& section,
+                          const std::string& key) = 0;
+  // Failures are ignored by every caller.
+  virtual void Set(const std::string& application, const std::string& section,
+                   const std::string& key, const std::string& text) = 0;
+};
+
+}  // namespace tavvy
