@@ -1,0 +1,222 @@
+// The cabinet: background, window icons, the control panel strip and the
+// raised buttons that sit exactly over their pressed twins on the panel.
+#include "paint.h"
+
+#include <QRadialGradient>
+
+namespace art {
+
+namespace {
+struct PanelButton {
+    const char *name;
+    int x, y, w, h;
+    const char *label;
+};
+
+// Placement on the panel; the raised pictures have the same sizes.
+constexpr PanelButton kPanelButtons[] = {
+    {"coinsin", 6, 11, 95, 75, "INSERT\nCREDIT"},
+    {"betperline1", 115, 1, 93, 46, "BET 1"},
+    {"betperline2", 207, 1, 91, 46, "BET 2"},
+    {"betperline3", 301, 1, 88, 46, "BET 5"},
+    {"betperline4", 393, 1, 88, 46, "BET 10"},
+    {"betperline5", 485, 1, 90, 47, "BET 20"},
+    {"autoplayon", 576, 1, 96, 46, "AUTO\nPLAY"},
+    {"paylines1", 101, 49, 99, 51, "PLAY\n1 LINE"},
+    {"paylines2", 199, 49, 96, 51, "PLAY\n5 LINES"},
+    {"paylines3", 297, 50, 92, 50, "PLAY\n10 LINES"},
+    {"paylines4", 392, 50, 95, 51, "PLAY\n15 LINES"},
+    {"paylines5", 490, 49, 95, 51, "PLAY\n25 LINES"},
+    {"btnopenmenu", 586, 50, 101, 51, "OPTIONS"},
+    {"doublebutton", 688, 11, 98, 76, "GAMBLE"},
+};
+
+struct Face {
+    QColor top, bottom, text, rim;
+};
+
+// One or two centred lines of lettering.
+void label(QPainter &p, const QRectF &r, const QString &text, qreal px, const QBrush &fill, QColor rim) {
+    const QStringList lines = text.split('\n');
+    const qreal lineH = r.height() / lines.size();
+    for (int i = 0; i < lines.size(); ++i)
+        lettering(p, QRectF(r.left(), r.top() + i * lineH, r.width(), lineH), lines[i],
+                  font(kSans, px), fill, rim, px / 10, Qt::AlignCenter, rim.alpha() > 0);
+}
+
+qreal labelSize(const QRectF &r, const QString &text) {
+    return std::min(r.height() / (text.count('\n') + 1) * 0.62, 17.0);
+}
+
+// Raised: gold rim, coloured glossy face. Pressed: sunken silver face.
+void drawButton(QPainter &p, const QRectF &r, const QString &text, const Face &face, bool pressed) {
+    const qreal rad = std::min(r.width(), r.height()) * 0.18;
+    p.save();
+    if (pressed) {
+        bevel(p, r, rad, silverGradient(r.top(), r.bottom()), 2, false);
+        const QRectF in = r.adjusted(4, 4, -4, -4);
+        p.setPen(QPen(QColor(0, 0, 0, 60), 2));
+        p.setBrush(twoTone(in.top(), in.bottom(), QColor(176, 182, 190), QColor(222, 226, 232)));
+        p.drawRoundedRect(in, rad * 0.7, rad * 0.7);
+        label(p, in.translated(1, 1).adjusted(3, 2, -3, -2), text, labelSize(in, text), QColor(70, 74, 84),
+              QColor(255, 255, 255, 0));
+    } else {
+        goldFrame(p, r.adjusted(0.5, 0.5, -0.5, -0.5), 4, rad);
+        const QRectF in = r.adjusted(4.5, 4.5, -4.5, -4.5);
+        QLinearGradient g(0, in.top(), 0, in.bottom());
+        g.setColorAt(0, face.top.lighter(130));
+        g.setColorAt(0.5, face.top);
+        g.setColorAt(1, face.bottom);
+        p.setPen(Qt::NoPen);
+        p.setBrush(g);
+        p.drawRoundedRect(in, rad * 0.7, rad * 0.7);
+        gloss(p, in, rad * 0.6, 120);
+        label(p, in.adjusted(3, 2, -3, -2), text, labelSize(in, text), face.text, face.rim);
+    }
+    p.restore();
+}
+
+// The gamble key: a tilted gold key-cap with the lettering on it.
+void drawKey(QPainter &p, const QRectF &r, const QString &text, qreal tilt, bool pressed, QColor textColour,
+             qreal px) {
+    p.save();
+    p.translate(r.center());
+    p.rotate(tilt);
+    const QRectF k(-r.width() * 0.42, -r.height() * 0.36, r.width() * 0.84, r.height() * 0.72);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, 70));
+    p.drawRoundedRect(k.translated(2, 3), 8, 8);
+    if (pressed) {
+        bevel(p, k, 8, silverGradient(k.top(), k.bottom()), 3, false);
+    } else {
+        QLinearGradient g(k.topLeft(), k.bottomRight());
+        g.setColorAt(0, QColor(255, 244, 170));
+        g.setColorAt(0.5, QColor(232, 176, 40));
+        g.setColorAt(1, QColor(150, 96, 10));
+        bevel(p, k, 8, g, 3, true);
+        gloss(p, k.adjusted(3, 3, -3, -3), 6, 100);
+    }
+    lettering(p, k.adjusted(4, 2, -4, -2), text, font(kSans, px), textColour,
+              pressed ? QColor(255, 255, 255, 120) : QColor(255, 240, 200), 1.2, Qt::AlignCenter, !pressed);
+    p.restore();
+}
+
+Face faceFor(const QString &name) {
+    if (name == "coinsin") return {QColor(40, 170, 60), QColor(10, 80, 20), Qt::white, QColor(0, 50, 0)};
+    if (name.startsWith("betperline")) return {QColor(210, 30, 40), QColor(110, 0, 10), Qt::white, QColor(70, 0, 0)};
+    if (name == "autoplayon") return {QColor(30, 160, 80), QColor(0, 80, 30), Qt::white, QColor(0, 50, 0)};
+    if (name == "autoplayoff") return {QColor(120, 120, 130), QColor(60, 60, 66), Qt::white, QColor(30, 30, 30)};
+    if (name.startsWith("paylines")) return {QColor(140, 50, 200), QColor(60, 10, 110), Qt::white, QColor(40, 0, 70)};
+    return {QColor(60, 140, 255), QColor(10, 50, 160), Qt::white, QColor(0, 20, 80)};  // options: blue
+}
+
+QImage background() {
+    QImage img = canvas(800, 600);
+    QPainter p(&img);
+    prepare(p);
+    brushedSilver(p, QRectF(0, 0, 800, 600), 11);
+    // Soft darker rim so the cabinet reads as a moulded front.
+    QLinearGradient side(0, 0, 800, 0);
+    side.setColorAt(0, QColor(0, 0, 0, 60));
+    side.setColorAt(0.03, QColor(0, 0, 0, 0));
+    side.setColorAt(0.97, QColor(0, 0, 0, 0));
+    side.setColorAt(1, QColor(0, 0, 0, 60));
+    p.fillRect(QRectF(0, 0, 800, 600), side);
+    // Gold trims above and below the reel band.
+    for (qreal y : {4.0, 483.0}) {
+        p.fillRect(QRectF(20, y, 760, 3), goldGradient(y, y + 3));
+    }
+    const QFont caption = font(kSerif, 24);
+    goldText(p, QRectF(25, 10, 90, 25), "CREDIT", caption);
+    goldText(p, QRectF(230, 10, 70, 25), "LINES", caption);
+    goldText(p, QRectF(350, 10, 145, 25), "TOTAL BET", caption);
+    goldText(p, QRectF(550, 10, 55, 25), "WIN", caption);
+    // Reel band: one sunken bezel, five black apertures.
+    const QRectF band(62, 41, 678, 390);
+    bevel(p, band, 6, QColor(46, 48, 56), 3, false);
+    for (int x : {67, 202, 337, 473, 609}) {
+        const QRectF ap(x - 3, 45, 132, 382);
+        bevel(p, ap, 3, QColor(0, 0, 0), 2.5, false);
+        QLinearGradient inner(ap.left(), 0, ap.right(), 0);
+        inner.setColorAt(0, QColor(30, 30, 34));
+        inner.setColorAt(0.1, Qt::black);
+        inner.setColorAt(0.9, Qt::black);
+        inner.setColorAt(1, QColor(30, 30, 34));
+        p.fillRect(ap.adjusted(2.5, 2.5, -2.5, -2.5), inner);
+    }
+    goldText(p, QRectF(120, 440, 90, 25), "GRAND", caption);
+    goldText(p, QRectF(330, 440, 85, 25), "MAJOR", caption);
+    goldText(p, QRectF(548, 440, 80, 25), "MINOR", caption);
+    // Jewels between the jackpot captions.
+    for (qreal x : {270.0, 482.0}) {
+        QRadialGradient jewel(QPointF(x - 2, 450), 8);
+        jewel.setColorAt(0, QColor(255, 200, 200));
+        jewel.setColorAt(0.4, QColor(210, 20, 40));
+        jewel.setColorAt(1, QColor(90, 0, 10));
+        p.setPen(QPen(QColor(120, 80, 10), 2));
+        p.setBrush(jewel);
+        p.drawEllipse(QPointF(x, 452), 7, 7);
+    }
+    return img;
+}
+
+QImage icon(int size) {
+    QImage img = canvas(size, size);
+    QPainter p(&img);
+    prepare(p);
+    const QRectF r(0, 0, size, size);
+    if (size >= 48) {
+        wellCell(p, r);
+        drawWell(p, r.adjusted(size * 0.12, size * 0.1, -size * 0.12, -size * 0.1));
+    } else {
+        drawWell(p, r.adjusted(0, 0, 0, 0));
+    }
+    return img;
+}
+
+QImage panel() {
+    QImage img = canvas(800, 108);
+    QPainter p(&img);
+    prepare(p);
+    brushedSilver(p, QRectF(0, 0, 800, 108), 23);
+    p.fillRect(QRectF(0, 0, 800, 1), QColor(90, 94, 104));
+    p.fillRect(QRectF(0, 106, 800, 2), QColor(120, 124, 132));
+    for (const auto &b : kPanelButtons) {
+        const QRectF r(b.x, b.y, b.w, b.h);
+        if (QString(b.name) == "doublebutton")
+            drawKey(p, r, b.label, -10, true, QColor(90, 94, 104), 22);
+        else
+            drawButton(p, r, b.label, {}, true);
+    }
+    return img;
+}
+
+QImage raised(const QString &name, int w, int h, const QString &text) {
+    QImage img = canvas(w, h);
+    QPainter p(&img);
+    prepare(p);
+    if (name == "doublebutton")
+        drawKey(p, QRectF(0, 0, w, h), text, -10, false, QColor(200, 0, 10), 24);
+    else
+        drawButton(p, QRectF(0, 0, w, h), text, faceFor(name), false);
+    return img;
+}
+}  // namespace
+
+void addCabinet(Catalog &c) {
+    c.add("background", background().convertToFormat(QImage::Format_RGB32));
+    c.add("icon", icon(64));
+    c.add("icon32", icon(32));
+    c.add("panel", panel().convertToFormat(QImage::Format_RGB32));
+    for (const auto &b : kPanelButtons) {
+        const QString name = b.name;
+        if (name == "autoplayon") {
+            c.add("buttons/autoplayon", raised(name, b.w, b.h, "AUTO\nON"));
+            c.add("buttons/autoplayoff", raised("autoplayoff", b.w, b.h, "AUTO\nOFF"));
+        } else {
+            c.add("buttons/" + name, raised(name, b.w, b.h, b.label));
+        }
+    }
+}
+
+}  // namespace art

@@ -1,0 +1,53 @@
+// tavvy-artgen: draws every picture of the game and writes them, with a Qt
+// resource list, into the folder given as the only argument.
+#include "paint.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QTextStream>
+
+#include <cstdio>
+
+int main(int argc, char **argv) {
+    // Runs on build machines without a display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: tavvy-artgen <output folder>\n");
+        return 2;
+    }
+    QElapsedTimer timer;
+    timer.start();
+    const QDir out(QString::fromLocal8Bit(argv[1]));
+    art::Catalog catalog;
+    art::addSymbols(catalog);
+    art::addStrips(catalog);
+    art::addCabinet(catalog);
+    art::addLists(catalog);
+    art::addTables(catalog);
+    art::addMisc(catalog);
+
+    QString qrc;
+    QTextStream list(&qrc);
+    list << "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"/pictures\">\n";
+    for (const auto &[name, image] : catalog.all()) {
+        const QString file = name + ".png";
+        const QString path = out.filePath(file);
+        QDir().mkpath(QFileInfo(path).path());
+        if (!image.save(path, "PNG")) {
+            std::fprintf(stderr, "tavvy-artgen: cannot write %s\n", qPrintable(path));
+            return 1;
+        }
+        list << "  <file>" << file << "</file>\n";
+    }
+    list << "</qresource>\n</RCC>\n";
+    QFile qrcFile(out.filePath("pictures.qrc"));
+    if (!qrcFile.open(QIODevice::WriteOnly | QIODevice::Truncate) || qrcFile.write(qrc.toUtf8()) < 0) {
+        std::fprintf(stderr, "tavvy-artgen: cannot write pictures.qrc\n");
+        return 1;
+    }
+    std::printf("tavvy-artgen: %zu pictures in %lld ms\n", catalog.all().size(), timer.elapsed());
+    return 0;
+}

@@ -1,0 +1,5 @@
+#include "paint.h"
+namespace art {
+void addTables(Catalog &) {}
+void addMisc(Catalog &) {}
+}
