@@ -4,6 +4,7 @@
 #include <string>
 
 #include "machine.h"
+#include "record.h"
 #include "store.h"
 
 namespace tavvy {
@@ -26,6 +27,11 @@ struct GameContext {
   Music& music;
   SettingsStore& store;
   ScratchMusic& scratch;
+  // The autoplay button's flag; StartUp points machine.notice here, so the
+  // context must stay where it was built.
+  StoreNoticeFlag noticeFlag{store};
+  // A second exit queued behind the first (a close during QUIT) does nothing.
+  bool exiting = false;
 };
 
 // Load of the main window: sounds are loaded by the app before this runs.

@@ -14,6 +14,8 @@ class SettingsStore {
   // Failures are ignored by every caller.
   virtual void Set(const std::string& application, const std::string& section,
                    const std::string& key, const std::string& text) = 0;
+  // Ends a batch of writes: a backing file is replaced whole, never half written.
+  virtual void Flush() {}
 };
 
 }  // namespace tavvy

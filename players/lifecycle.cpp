@@ -1,0 +1,67 @@
+#include "lifecycle.h"
+
+#include "numbers.h"
+
+namespace tavvy {
+namespace {
+
+// Seven blanks, as the caption has always had them.
+constexpr const char* kCaption = "Current Player       ";
+// Every run starts as the player of the first slot.
+constexpr int kFirstSlot = 1;
+
+}  // namespace
+
+void StartUp(GameContext& game) {
+  Machine& machine = game.machine;
+  Player& p = machine.p;
+  Controls& ui = game.ui;
+  machine.notice = &game.noticeFlag;
+  game.scratch.CreateDirectory();
+  game.scratch.WriteFile();
+  game.music.Open();
+  machine.m.playerslot = std::to_string(kFirstSlot);
+  LoadPlayer(game.store, kFirstSlot, p);
+  ui.SetCaption(Window::tavvy, kCaption + p.currentplayer);
+  machine.ShowBank();
+  for (const char* key : {"grand", "major", "minor"}) ApplyStartUpDefault(p, key);
+  machine.ShowJackpots();
+  ui.SetBusyPointer(false);
+  ApplyStartUpDefault(p, "machinepay");
+  ApplyStartUpDefault(p, "reelspeed");
+  machine.m.linesplayed = 25;
+  machine.m.linebet = 1;
+  ui.SetText({Ctl::lbllines}, std::to_string(machine.m.linesplayed));
+  ui.SetText({Ctl::lbltotallast}, BetText(machine.TotalBet(), machine.decimalSeparator));
+  machine.SetLineMarkers();
+  for (int k = 1; k <= kLines; ++k) ui.Enable({Ctl::lin, k}, false);
+  if (machine.SoundOn()) game.sound.Play(Clip::RESOURCE_ID_115);
+}
+
+void Activate(GameContext& game) {
+  Controls& ui = game.ui;
+  ui.Centre(Window::tavvy);
+  ui.EnableAll(Ctl::betperline, true);
+  ui.EnableAll(Ctl::paylines, true);
+  ui.Enable({Ctl::btnopenmenu}, true);
+  ui.Enable({Ctl::doublebutton}, false);
+}
+
+void ExitGame(GameContext& game) {
+  if (game.exiting) return;
+  game.exiting = true;
+  Machine& machine = game.machine;
+  Controls& ui = game.ui;
+  game.music.Close();
+  game.scratch.DeleteFile();
+  game.scratch.RemoveDirectory();
+  ui.DoEvents();
+  game.sound.Play(Clip::RESOURCE_ID_130);
+  machine.PayOutstanding();
+  SavePlayer(game.store, SlotOf(machine.m.playerslot), machine.p, SaveKind::Exit);
+  for (Timer t : {Timer::tmrlineflash, Timer::Timerscatters, Timer::tmrautospin, Timer::Timerwincounter})
+    ui.StopTimer(t);
+  ui.DoEvents();
+}
+
+}  // namespace tavvy

@@ -1,0 +1,165 @@
+#include "record.h"
+
+#include <charconv>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <type_traits>
+#include <variant>
+
+namespace tavvy {
+namespace {
+
+constexpr const char* kRecords = "vestrill";
+constexpr const char* kJackpots = "allslot";
+
+constexpr long long kLowest = std::numeric_limits<long long>::min();
+constexpr long long kHighest = std::numeric_limits<long long>::max();
+
+// A reader's repair: a value from lo to hi becomes `to` (a text global is cleared).
+struct Fix {
+  long long lo, hi, to;
+};
+constexpr Fix Always(long long to) { return {kLowest, kHighest, to}; }
+
+// The global a key maps to; monostate for "sizescreen", which nothing reads.
+using Global = std::variant<std::monostate, std::int16_t Player::*, std::int32_t Player::*,
+                            std::string Player::*>;
+
+struct Field {
+  const char* application;
+  const char* key;
+  Global global;
+  SaveKind writtenUpTo;          // written by this kind and the kinds listed before it
+  std::optional<Fix> startUp;    // applied after start-up's read
+  std::optional<Fix> selection;  // applied before a selected slot's read
+};
+
+using S = SaveKind;
+// The whole layout, in the order the exits write it.
+const Field kFields[] = {
+    {kRecords, "sizescreen", std::monostate{}, S::Exit, {}, {}},
+    {kRecords, "howmanyspins", &Player::howmanyspins, S::OptionsClose, {}, {}},
+    {kRecords, "soundonoff", &Player::soundonoff, S::OptionsClose, {}, {}},
+    {kRecords, "machinepay", &Player::machinepay, S::OptionsClose, Fix{0, 0, 3}, Always(3)},
+    {kRecords, "winroll", &Player::winroll, S::OptionsClose, {}, Always(0)},
+    {kRecords, "reelspeed", &Player::reelspeed, S::OptionsClose, Fix{kLowest, 0, 1}, Fix{0, 0, 1}},
+    {kRecords, "amountinvested", &Player::amountinvested, S::OptionsClose, {}, Always(0)},
+    {kRecords, "wager", &Player::wager, S::OptionsClose, {}, Always(0)},
+    {kRecords, "total", &Player::total, S::OptionsClose, {}, Always(0)},
+    {kRecords, "bank", &Player::bank, S::OptionsClose, {}, Always(0)},
+    {kRecords, "games", &Player::games, S::OptionsClose, {}, Always(0)},
+    {kRecords, "currentplayer", &Player::currentplayer, S::Options, {}, Always(0)},
+    {kRecords, "grandwon", &Player::grandwon, S::OptionsClose, {}, {}},
+    {kRecords, "majorwon", &Player::majorwon, S::OptionsClose, {}, {}},
+    {kRecords, "minorwon", &Player::minorwon, S::OptionsClose, {}, {}},
+    {kRecords, "jackpotbank", &Player::jackpotbank, S::OptionsClose, {}, {}},
+    {kJackpots, "grand", &Player::grand, S::OptionsClose, Fix{kLowest, 199999, 200000}, {}},
+    {kJackpots, "major", &Player::major, S::OptionsClose, Fix{kLowest, 19999, 20000}, {}},
+    {kJackpots, "minor", &Player::minor, S::OptionsClose, Fix{kLowest, 1999, 2000}, {}},
+};
+
+template <class T>
+void Assign(Player& p, T Player::*global, const std::string& text) {
+  if constexpr (std::is_same_v<T, std::string>) {
+    p.*global = text;
+  } else {
+    long long value = 0;
+    if (ParseInteger(text, std::numeric_limits<T>::min(), std::numeric_limits<T>::max(), value))
+      p.*global = static_cast<T>(value);
+  }
+}
+
+template <class T>
+std::string TextOf(const Player& p, T Player::*global) {
+  if constexpr (std::is_same_v<T, std::string>)
+    return p.*global;
+  else
+    return std::to_string(p.*global);
+}
+
+template <class T>
+void Repair(T& value, const Fix& fix) {
+  if constexpr (std::is_same_v<T, std::string>)
+    value.clear();
+  else if (value >= fix.lo && value <= fix.hi)
+    value = static_cast<T>(fix.to);
+}
+
+void ApplyFix(Player& p, const Field& field, const Fix& fix) {
+  std::visit(
+      [&](auto global) {
+        if constexpr (!std::is_same_v<decltype(global), std::monostate>) Repair(p.*global, fix);
+      },
+      field.global);
+}
+
+}  // namespace
+
+std::string SectionOf(int slot) { return "player" + std::to_string(slot); }
+
+int SlotOf(const std::string& playerslot) {
+  long long slot = 1;
+  return ParseInteger(playerslot, 1, 6, slot) ? static_cast<int>(slot) : 1;
+}
+
+bool ParseInteger(std::string_view text, long long lo, long long hi, long long& value) {
+  const auto first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return false;
+  text = text.substr(first, text.find_last_not_of(" \t") - first + 1);
+  long long parsed = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
+  if (error != std::errc() || end != text.data() + text.size()) return false;
+  if (parsed < lo || parsed > hi) return false;
+  value = parsed;
+  return true;
+}
+
+void LoadPlayer(SettingsStore& store, int slot, Player& p) {
+  const std::string section = SectionOf(slot);
+  for (const Field& field : kFields) {
+    std::visit(
+        [&](auto global) {
+          if constexpr (!std::is_same_v<decltype(global), std::monostate>)
+            Assign(p, global, store.Get(field.application, section, field.key));
+        },
+        field.global);
+  }
+}
+
+void SavePlayer(SettingsStore& store, int slot, const Player& p, SaveKind kind) {
+  const std::string section = SectionOf(slot);
+  for (const Field& field : kFields) {
+    if (kind > field.writtenUpTo) continue;
+    const std::string text = std::visit(
+        [&](auto global) -> std::string {
+          if constexpr (std::is_same_v<decltype(global), std::monostate>)
+            return "";
+          else
+            return TextOf(p, global);
+        },
+        field.global);
+    store.Set(field.application, section, field.key, text);
+  }
+  store.Flush();
+}
+
+void ApplyStartUpDefault(Player& p, std::string_view key) {
+  for (const Field& field : kFields)
+    if (field.key == key && field.startUp) ApplyFix(p, field, *field.startUp);
+}
+
+void SelectPlayer(SettingsStore& store, int slot, Player& p) {
+  for (const Field& field : kFields)
+    if (field.selection) ApplyFix(p, field, *field.selection);
+  LoadPlayer(store, slot, p);
+}
+
+std::string StoreNoticeFlag::Read() { return store_.Get("morvaneslot", "notice", "autoplay"); }
+
+void StoreNoticeFlag::Write(const std::string& text) {
+  store_.Set("morvaneslot", "notice", "autoplay", text);
+  store_.Flush();
+}
+
+}  // namespace tavvy

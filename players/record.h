@@ -1,0 +1,53 @@
+// The player records and jackpot amounts in the settings store, and the
+// autoplay notice flag. Every reader and writer of the store goes through here.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "machine.h"
+#include "store.h"
+
+namespace tavvy {
+
+// Which caller saves decides the keys written.
+enum class SaveKind {
+  Exit,          // every key, "sizescreen" (empty) first
+  Options,       // all but "sizescreen"
+  OptionsClose,  // also without "currentplayer"
+};
+
+// "player1" .. "player6".
+std::string SectionOf(int slot);
+// The slot of playerslot's text; 1 when the text is not a slot.
+int SlotOf(const std::string& playerslot);
+
+// Reads slot's record and jackpot amounts into p. A value that is missing or
+// does not fit its global leaves the global as it was.
+void LoadPlayer(SettingsStore& store, int slot, Player& p);
+void SavePlayer(SettingsStore& store, int slot, const Player& p, SaveKind kind);
+
+// Start-up's repair of one global after the read (minimums, 0 payout level);
+// nothing for a key that start-up leaves alone.
+void ApplyStartUpDefault(Player& p, std::string_view key);
+// Selecting a slot in the options window: resets the globals a vacant slot
+// must not inherit, then reads. The others carry over from the player shown.
+void SelectPlayer(SettingsStore& store, int slot, Player& p);
+
+// Strict decimal integer of the given range; false assigns nothing.
+bool ParseInteger(std::string_view text, long long lo, long long hi, long long& value);
+
+// The autoplay notice flag, "morvaneslot" / "notice" / "autoplay".
+class StoreNoticeFlag final : public NoticeFlag {
+ public:
+  explicit StoreNoticeFlag(SettingsStore& store) : store_(store) {}
+  StoreNoticeFlag(const StoreNoticeFlag&) = delete;
+  StoreNoticeFlag& operator=(const StoreNoticeFlag&) = delete;
+  std::string Read() override;
+  void Write(const std::string& text) override;
+
+ private:
+  SettingsStore& store_;
+};
+
+}  // namespace tavvy
