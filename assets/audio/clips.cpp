@@ -96,7 +96,9 @@ double Fanfare(Buffer& b, double t0, double unit, int tonic, double level) {
 
 // The big brass chord with bells, cymbal and a timpani stroke.
 void Finale(Buffer& b, double t, double length, int tonic, double level, std::uint32_t seed) {
-  for (int n : {-12, -5, 0, 4, 7}) Blow(b, t, length, NoteHz(tonic + n), level * 0.6, kBrass);
+  Breath held = kBrass;
+  held.release = length / 3;  // dies away under the bells
+  for (int n : {-12, -5, 0, 4, 7}) Blow(b, t, length, NoteHz(tonic + n), level * 0.6, held);
   for (int i = 0; i < 4; ++i) Strike(b, t + 0.07 * i, NoteHz(tonic + 12 + std::array{0, 4, 7, 12}[i]), level, kBell, length / 1.6);
   Crash(b, t, length, level * 0.5, seed);
   Sweep(b, t, 0.6, 98, 82, level * 1.2, 0.002, 0.5);
@@ -105,8 +107,8 @@ void Finale(Buffer& b, double t, double length, int tonic, double level, std::ui
 // ---- the recipes ----
 
 void SoftTick(Buffer& b) {
-  Noise(b, 0, 0.03, 0.6, 1500, 6000, 0.0005, 0.02, 102);
-  Strike(b, 0, 2400, 0.3, kGlass, 0.1);
+  Noise(b, 0.004, 0.03, 0.6, 1500, 6000, 0.0005, 0.02, 102);
+  Strike(b, 0.004, 2400, 0.3, kGlass, 0.1);
 }
 
 void LosingBuzz(Buffer& b) {
@@ -155,7 +157,7 @@ void BigWin(Buffer& b) {
 
 void CoinsPouring(Buffer& b) {
   const double end = b.Seconds();
-  Noise(b, 0, end - 0.2, 0.05, 300, 2500, 0.3, 0, 125);
+  Noise(b, 0, end - 0.2, 0.03, 300, 2500, 0.3, 0, 125);
   Coins(b, 0.05, end - 1.4, 28, 0.4, 1251);
   Coins(b, end - 1.4, end - 0.7, 9, 0.3, 1252);
 }
@@ -166,8 +168,8 @@ void Blip(Buffer& b) {
 }
 
 void CoinClick(Buffer& b) {
-  Strike(b, 0, 3200, 0.6, kCoin, 0.12);
-  Noise(b, 0, 0.012, 0.4, 2000, 9000, 0.0003, 0.008, 130);
+  Strike(b, 0.003, 3200, 0.6, kCoin, 0.12);
+  Noise(b, 0.003, 0.012, 0.4, 2000, 9000, 0.0003, 0.008, 130);
   Strike(b, 0.035, 2650, 0.3, kCoin, 0.1);
 }
 
@@ -274,18 +276,18 @@ void WinnersHorn(Buffer& b) {
 // The full set the game loads. Win jingles rise in pitch, length and
 // richness with the size of the win.
 constexpr ClipRecipe kCatalogue[] = {
-    {102, 22050, 8, 0.23, 0.35, SoftTick},     {103, 11025, 8, 0.62, 0.6, LosingBuzz},
-    {104, 22050, 16, 0.11, 0.7, ReelThud},     {105, 11025, 8, 1.14, 0.6, Win105},
-    {112, 44100, 8, 0.33, 0.6, Ding},          {114, 44100, 8, 2.16, 0.65, Win114},
-    {115, 44100, 8, 1.76, 0.65, Welcome},      {117, 44100, 8, 1.49, 0.65, Win117},
-    {118, 44100, 8, 2.53, 0.7, Win118},        {119, 44100, 8, 2.52, 0.7, Win119},
-    {120, 44100, 8, 0.81, 0.7, Cascade},       {122, 44100, 8, 2.40, 0.7, Win122},
-    {123, 44100, 8, 2.56, 0.7, Win123},        {124, 44100, 8, 5.03, 0.75, BigWin},
-    {125, 11025, 8, 5.87, 0.6, CoinsPouring},  {126, 44100, 8, 2.53, 0.72, Win126},
+    {102, 22050, 8, 0.23, 0.35, SoftTick},     {103, 11025, 8, 0.62, 0.4, LosingBuzz},
+    {104, 22050, 16, 0.11, 0.7, ReelThud},     {105, 11025, 8, 1.14, 0.7, Win105},
+    {112, 44100, 8, 0.33, 0.7, Ding},          {114, 44100, 8, 2.16, 0.75, Win114},
+    {115, 44100, 8, 1.76, 0.75, Welcome},      {117, 44100, 8, 1.49, 0.75, Win117},
+    {118, 44100, 8, 2.53, 0.8, Win118},        {119, 44100, 8, 2.52, 0.8, Win119},
+    {120, 44100, 8, 0.81, 0.8, Cascade},       {122, 44100, 8, 2.40, 0.8, Win122},
+    {123, 44100, 8, 2.56, 0.8, Win123},        {124, 44100, 8, 5.03, 0.8, BigWin},
+    {125, 11025, 8, 5.87, 0.6, CoinsPouring},  {126, 44100, 8, 2.53, 0.8, Win126},
     {128, 11025, 8, 0.14, 0.35, Blip},         {130, 22050, 8, 0.10, 0.45, CoinClick},
-    {139, 8000, 8, 4.77, 0.6, JackpotBell},    {140, 11025, 8, 22.83, 0.75, Celebration},
-    {141, 8000, 8, 2.12, 0.6, Gallop, true},   {148, 44100, 16, 0.51, 0.6, Shimmer},
-    {154, 11025, 8, 0.32, 0.6, WinnersHorn},
+    {139, 8000, 8, 4.77, 0.45, JackpotBell},   {140, 11025, 8, 22.83, 0.8, Celebration},
+    {141, 8000, 8, 2.12, 0.75, Gallop, true},  {148, 44100, 16, 0.51, 0.6, Shimmer},
+    {154, 11025, 8, 0.32, 0.45, WinnersHorn},
 };
 
 }  // namespace
