@@ -1,0 +1,53 @@
+// A whole game on fakes: the machine, its window, sound, music, store and scratch file.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "fake_controls.h"
+#include "lifecycle.h"
+#include "memory_store.h"
+
+namespace tavvy::testing {
+
+class FakeScratch : public ScratchMusic {
+ public:
+  void CreateDirectory() override { log.push_back("mkdir"); }
+  void WriteFile() override { log.push_back("write"); }
+  void DeleteFile() override { log.push_back("delete"); }
+  void RemoveDirectory() override { log.push_back("rmdir"); }
+  std::vector<std::string> log;
+};
+
+// Gives the scripted numbers in turn, then 0.5; afterDraw sees each draw's number, from 1.
+class ScriptedRandom : public RandomSource {
+ public:
+  double Uniform() override {
+    const double r = next_ < script.size() ? script[next_] : 0.5;
+    ++next_;
+    if (afterDraw) afterDraw(static_cast<int>(next_));
+    return r;
+  }
+  std::vector<double> script;
+  std::function<void(int)> afterDraw;
+
+ private:
+  std::size_t next_ = 0;
+};
+
+struct Game {
+  Game() { ui.onTick = [this](Timer t) { machine.OnTimer(t); }; }
+
+  FakeControls ui;
+  FakeSound sound;
+  FakeMusic music;
+  MemoryStore store;
+  FakeScratch scratch;
+  ScriptedRandom random;
+  Machine machine{ui, sound, music, random};
+  GameContext context{machine, ui, sound, music, store, scratch};
+};
+
+}  // namespace tavvy::testing

@@ -1,0 +1,149 @@
+// Start-up from what the store holds, activation, and the exit that saves.
+#include <gtest/gtest.h>
+
+#include "game_fixture.h"
+
+namespace tavvy {
+namespace {
+
+using testing::Game;
+using Strings = std::vector<std::string>;
+
+TEST(StartUp, FromAnEmptyStore) {
+  Game game;
+  game.ui.SetBusyPointer(true);
+  StartUp(game.context);
+  const Player& p = game.machine.p;
+  EXPECT_EQ(game.scratch.log, (Strings{"mkdir", "write"}));
+  EXPECT_EQ(game.music.log, Strings{"open"});
+  EXPECT_EQ(game.machine.m.playerslot, "1");
+  EXPECT_EQ(game.ui.captions[0], "Current Player       ");
+  EXPECT_EQ(game.ui.Text(Ctl::panelbank), "0");
+  EXPECT_EQ(game.ui.Text(Ctl::Lblcredit), "$ 0");
+  EXPECT_EQ(game.ui.Text(Ctl::lblgrand), "$ 2000");
+  EXPECT_EQ(game.ui.Text(Ctl::lblmajor), "$ 200");
+  EXPECT_EQ(game.ui.Text(Ctl::lblminor), "$ 20");
+  EXPECT_EQ(game.ui.Text(Ctl::lbllines), "25");
+  EXPECT_EQ(game.ui.Text(Ctl::lbltotallast), "$0.25");
+  EXPECT_FALSE(game.ui.busyPointer);
+  EXPECT_EQ(p.bank, 0);
+  EXPECT_EQ(p.soundonoff, 0);
+  EXPECT_EQ(p.winroll, 0);
+  EXPECT_EQ(p.reelspeed, 1);
+  EXPECT_EQ(p.machinepay, 3);
+  EXPECT_EQ(game.machine.TotalBet(), 25);
+  for (int k = 1; k <= kLines; ++k) EXPECT_FALSE((game.ui[{Ctl::lin, k}].enabled)) << k;
+  EXPECT_TRUE(game.sound.played.empty());
+  EXPECT_EQ(game.machine.notice, &game.context.noticeFlag);
+}
+
+TEST(StartUp, RepairsOrKeepsWhatTheStoreHolds) {
+  using Get = long long (*)(const Player&);
+  const Get bank = [](const Player& p) -> long long { return p.bank; };
+  const Get reelspeed = [](const Player& p) -> long long { return p.reelspeed; };
+  const Get machinepay = [](const Player& p) -> long long { return p.machinepay; };
+  const Get grand = [](const Player& p) -> long long { return p.grand; };
+  const Get minor = [](const Player& p) -> long long { return p.minor; };
+  const struct {
+    std::string key, text;
+    Get global;
+    long long expected;
+  } cases[] = {
+      {"bank", "abc", bank, 0},         {"bank", "", bank, 0},
+      {"bank", "99999999999", bank, 0}, {"bank", "1250", bank, 1250},
+      {"reelspeed", "40000", reelspeed, 1}, {"reelspeed", "-3", reelspeed, 1},
+      {"reelspeed", "7", reelspeed, 7},  // mapped to a speed when the reels turn
+      {"machinepay", "0", machinepay, 3}, {"machinepay", "6", machinepay, 6},
+      {"grand", "150000", grand, 200000}, {"grand", "250000", grand, 250000},
+      {"minor", "1999", minor, 2000},
+  };
+  for (const auto& c : cases) {
+    Game game;
+    game.store.Seed(c.key, c.text);
+    StartUp(game.context);
+    EXPECT_EQ(c.global(game.machine.p), c.expected) << c.key << "=" << c.text;
+  }
+}
+
+TEST(StartUp, ShowsTheStoredPlayer) {
+  Game game;
+  game.store.Seed("currentplayer", "AbcdefGhijkL");
+  game.store.Seed("soundonoff", "-1");
+  game.store.Seed("bank", "1250");
+  game.store.Seed("major", "25005");
+  StartUp(game.context);
+  EXPECT_EQ(game.ui.captions[0], "Current Player       AbcdefGhijkL");
+  EXPECT_EQ(game.ui.Text(Ctl::panelbank), "1250");
+  EXPECT_EQ(game.ui.Text(Ctl::Lblcredit), "$ 12.5");
+  EXPECT_EQ(game.ui.Text(Ctl::lblmajor), "$ 250.05");
+  EXPECT_EQ(game.sound.played, Strings{"RESOURCE_ID_115"});
+}
+
+TEST(Activate, ReEnablesTheBetButtonsAndWithdrawsTheGamble) {
+  Game game;
+  game.ui.EnableAll(Ctl::betperline, false);
+  game.ui.EnableAll(Ctl::paylines, false);
+  game.ui.Enable({Ctl::btnopenmenu}, false);
+  game.ui.Enable({Ctl::doublebutton}, true);
+  Activate(game.context);
+  for (int i = 1; i <= 5; ++i) {
+    EXPECT_TRUE((game.ui[{Ctl::betperline, i}].enabled)) << i;
+    EXPECT_TRUE((game.ui[{Ctl::paylines, i}].enabled)) << i;
+  }
+  EXPECT_TRUE((game.ui[{Ctl::btnopenmenu}].enabled));
+  EXPECT_FALSE((game.ui[{Ctl::doublebutton}].enabled));
+}
+
+TEST(ExitGame, ReleasesTheMusicAndSavesTheCurrentSlot) {
+  Game game;
+  StartUp(game.context);
+  game.machine.m.playerslot = "2";
+  game.machine.p.bank = 4321;
+  game.machine.p.currentplayer = "ace";
+  for (Timer t : {Timer::tmrlineflash, Timer::Timerscatters, Timer::tmrautospin, Timer::Timerwincounter})
+    game.ui.StartTimer(t);
+  ExitGame(game.context);
+  EXPECT_EQ(game.music.log, (Strings{"open", "close"}));
+  EXPECT_EQ(game.scratch.log, (Strings{"mkdir", "write", "delete", "rmdir"}));
+  EXPECT_EQ(game.sound.played, Strings{"RESOURCE_ID_130"});  // sound off, played all the same
+  EXPECT_EQ(game.store.Get("vestrill", "player2", "bank"), "4321");
+  EXPECT_EQ(game.store.Get("vestrill", "player2", "currentplayer"), "ace");
+  EXPECT_EQ(game.store.Get("allslot", "player2", "grand"), "200000");
+  EXPECT_EQ(game.store.writes.front(), "vestrill/player2/sizescreen");
+  EXPECT_EQ(game.store.Get("vestrill", "player1", "bank"), "");
+  for (Timer t : {Timer::tmrlineflash, Timer::Timerscatters, Timer::tmrautospin, Timer::Timerwincounter})
+    EXPECT_FALSE(game.ui.TimerRunning(t)) << TimerName(t);
+  // A second exit queued behind the first saves nothing more.
+  const auto writes = game.store.writes.size();
+  ExitGame(game.context);
+  EXPECT_EQ(game.store.writes.size(), writes);
+}
+
+struct GameEnded {};
+
+TEST(ExitGame, InTheMiddleOfASettlementKeepsTheWin) {
+  Game game;
+  game.store.Seed("bank", "1000");
+  StartUp(game.context);
+  // Not the jackpot draw; stops 1, 10, 1, 1, 1 pay 175 on 25 lines; the payout draw lets it stand.
+  game.random.script = {0.5, 0.0, 9.5 / 22, 0.0, 0.0, 0.0, 0.0};
+  long long bankAtExit = -1;
+  int winAtExit = -1;
+  game.random.afterDraw = [&](int draw) {
+    if (draw != 7) return;  // the payout draw comes after the bet is taken
+    game.ui.Post([&] {
+      bankAtExit = game.machine.p.bank;
+      winAtExit = game.machine.m.spinwin;
+      ExitGame(game.context);
+      throw GameEnded{};  // the caller ends the program
+    });
+  };
+  EXPECT_THROW(game.machine.StartSpin(), GameEnded);
+  EXPECT_EQ(bankAtExit, 1000 - 25);
+  EXPECT_EQ(winAtExit, 175);
+  EXPECT_EQ(game.store.Get("vestrill", "player1", "bank"), std::to_string(1000 - 25 + 175));
+  EXPECT_EQ(game.store.Get("vestrill", "player1", "wager"), "25");
+}
+
+}  // namespace
+}  // namespace tavvy
