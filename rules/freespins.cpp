@@ -17,7 +17,7 @@ void Machine::AwardFreeSpins() {
   ui_.Show({C::panfreespin}, false);
   Play(Clip::RESOURCE_ID_156);
   ui_.StopTimer(Timer::tmrautospin);
-  if (baseGame) {
+  if (baseGame && winPending_) {
     Add(m.freespinwin, m.spinwin);
     winPending_ = false;
   }

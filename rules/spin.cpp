@@ -244,7 +244,7 @@ void Machine::GrowJackpots() {
 }
 
 void Machine::CreditBaseSpin() {
-  if (m.outcome.scattercount < 3) {
+  if (m.outcome.scattercount < 3 && winPending_) {
     Add(p.bank, m.spinwin);
     winPending_ = false;
   }

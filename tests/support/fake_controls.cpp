@@ -64,7 +64,8 @@ bool FakeControls::RunDueTimers(long long until) {
 }
 
 void FakeControls::DoEvents() {
-  while (RunPosted()) {}
+  // Only what was posted before: an event that posts itself again waits for the next call.
+  for (auto waiting = posted_.size(); waiting > 0 && RunPosted(); --waiting) {}
   // Every timer that is due now ticks once.
   std::array<bool, kTimers> due{};
   for (int t = 0; t < kTimers; ++t) due[t] = timers_[t].running && !timers_[t].busy && timers_[t].due <= now;

@@ -35,7 +35,8 @@ class FakeControls : public Controls {
 
   ControlState& operator[](ControlRef c) { return state_[static_cast<int>(c.id)][c.index]; }
   const ControlState& operator[](ControlRef c) const { return state_[static_cast<int>(c.id)][c.index]; }
-  const std::string& Text(Ctl id, int index = 0) const { return (*this)[{id, index}].text; }
+  const ControlState& At(Ctl id, int index = 0) const { return (*this)[{id, index}]; }
+  const std::string& Text(Ctl id, int index = 0) const { return At(id, index).text; }
 
   void Show(ControlRef c, bool visible) override { (*this)[c].visible = visible; }
   bool Visible(ControlRef c) const override { return (*this)[c].visible; }
