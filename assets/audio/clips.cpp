@@ -176,7 +176,7 @@ void CoinClick(Buffer& b) {
 // An alarm bell: the clapper keeps striking while the bell rings, so each
 // partial keeps its phase and only its loudness is topped up by each blow.
 void JackpotBell(Buffer& b) {
-  constexpr double kHz = 860, kStrikes = 17, kStop = 3.9;
+  constexpr double kHz = 860, kStrikes = 17, kStop = 3.8;
   Dice dice(139);
   std::vector<double> blows(b.s.size(), 0.0);
   for (double t = 0; t < kStop; t += 1 / kStrikes)
@@ -184,7 +184,7 @@ void JackpotBell(Buffer& b) {
   for (const Partial& p : kBell) {
     const double f = kHz * p.ratio;
     if (f >= 0.45 * b.rate) continue;
-    const double fall = std::exp(-6.9078 / (p.decay * 0.5 * b.rate));
+    const double fall = std::exp(-6.9078 / (p.decay * 0.6 * b.rate));
     double amp = 0;
     for (std::size_t i = 0; i < b.s.size(); ++i) {
       amp = amp * fall + 0.15 * p.level * blows[i];
