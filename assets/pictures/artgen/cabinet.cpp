@@ -31,12 +31,10 @@ constexpr PanelButton kPanelButtons[] = {
     {"doublebutton", 688, 11, 98, 76, "GAMBLE"},
 };
 
-struct Face {
-    QColor top, bottom, text, rim;
-};
+}  // namespace
 
 // One or two centred lines of lettering.
-void label(QPainter &p, const QRectF &r, const QString &text, qreal px, const QBrush &fill, QColor rim) {
+void labelLines(QPainter &p, const QRectF &r, const QString &text, qreal px, const QBrush &fill, QColor rim) {
     const QStringList lines = text.split('\n');
     const qreal lineH = r.height() / lines.size();
     for (int i = 0; i < lines.size(); ++i)
@@ -44,12 +42,13 @@ void label(QPainter &p, const QRectF &r, const QString &text, qreal px, const QB
                   font(kSans, px), fill, rim, px / 10, Qt::AlignCenter, rim.alpha() > 0);
 }
 
-qreal labelSize(const QRectF &r, const QString &text) {
+static qreal labelSize(const QRectF &r, const QString &text) {
     return std::min(r.height() / (text.count('\n') + 1) * 0.62, 17.0);
 }
 
 // Raised: gold rim, coloured glossy face. Pressed: sunken silver face.
-void drawButton(QPainter &p, const QRectF &r, const QString &text, const Face &face, bool pressed) {
+void glossButton(QPainter &p, const QRectF &r, const QString &text, const ButtonFace &face, bool pressed, qreal px) {
+    if (px <= 0) px = labelSize(r.adjusted(4, 4, -4, -4), text);
     const qreal rad = std::min(r.width(), r.height()) * 0.18;
     p.save();
     if (pressed) {
@@ -58,7 +57,7 @@ void drawButton(QPainter &p, const QRectF &r, const QString &text, const Face &f
         p.setPen(QPen(QColor(0, 0, 0, 60), 2));
         p.setBrush(twoTone(in.top(), in.bottom(), QColor(176, 182, 190), QColor(222, 226, 232)));
         p.drawRoundedRect(in, rad * 0.7, rad * 0.7);
-        label(p, in.translated(1, 1).adjusted(3, 2, -3, -2), text, labelSize(in, text), QColor(70, 74, 84),
+        labelLines(p, in.translated(1, 1).adjusted(3, 2, -3, -2), text, px, QColor(70, 74, 84),
               QColor(255, 255, 255, 0));
     } else {
         goldFrame(p, r.adjusted(0.5, 0.5, -0.5, -0.5), 4, rad);
@@ -71,13 +70,13 @@ void drawButton(QPainter &p, const QRectF &r, const QString &text, const Face &f
         p.setBrush(g);
         p.drawRoundedRect(in, rad * 0.7, rad * 0.7);
         gloss(p, in, rad * 0.6, 120);
-        label(p, in.adjusted(3, 2, -3, -2), text, labelSize(in, text), face.text, face.rim);
+        labelLines(p, in.adjusted(3, 2, -3, -2), text, px, face.text, face.rim);
     }
     p.restore();
 }
 
 // The gamble key: a tilted gold key-cap with the lettering on it.
-void drawKey(QPainter &p, const QRectF &r, const QString &text, qreal tilt, bool pressed, QColor textColour,
+void goldKey(QPainter &p, const QRectF &r, const QString &text, qreal tilt, bool pressed, QColor textColour,
              qreal px) {
     p.save();
     p.translate(r.center());
@@ -101,7 +100,8 @@ void drawKey(QPainter &p, const QRectF &r, const QString &text, qreal tilt, bool
     p.restore();
 }
 
-Face faceFor(const QString &name) {
+namespace {
+ButtonFace faceFor(const QString &name) {
     if (name == "coinsin") return {QColor(40, 170, 60), QColor(10, 80, 20), Qt::white, QColor(0, 50, 0)};
     if (name.startsWith("betperline")) return {QColor(210, 30, 40), QColor(110, 0, 10), Qt::white, QColor(70, 0, 0)};
     if (name == "autoplayon") return {QColor(30, 160, 80), QColor(0, 80, 30), Qt::white, QColor(0, 50, 0)};
@@ -184,9 +184,9 @@ QImage panel() {
     for (const auto &b : kPanelButtons) {
         const QRectF r(b.x, b.y, b.w, b.h);
         if (QString(b.name) == "doublebutton")
-            drawKey(p, r, b.label, -10, true, QColor(90, 94, 104), 22);
+            goldKey(p, r, b.label, -10, true, QColor(90, 94, 104), 22);
         else
-            drawButton(p, r, b.label, {}, true);
+            glossButton(p, r, b.label, {}, true);
     }
     return img;
 }
@@ -196,9 +196,9 @@ QImage raised(const QString &name, int w, int h, const QString &text) {
     QPainter p(&img);
     prepare(p);
     if (name == "doublebutton")
-        drawKey(p, QRectF(0, 0, w, h), text, -10, false, QColor(200, 0, 10), 24);
+        goldKey(p, QRectF(0, 0, w, h), text, -10, false, QColor(200, 0, 10), 24);
     else
-        drawButton(p, QRectF(0, 0, w, h), text, faceFor(name), false);
+        glossButton(p, QRectF(0, 0, w, h), text, faceFor(name), false);
     return img;
 }
 }  // namespace

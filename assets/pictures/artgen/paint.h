@@ -89,6 +89,18 @@ void drawCatFace(QPainter &p, const QRectF &r, qreal eyeOpen = 1.0, qreal glow =
 void drawLittleMan(QPainter &p, const QRectF &r, bool laughing);
 // His head alone, large; mouthOpen 0..1 animates the laugh.
 void drawLaughingFace(QPainter &p, const QRectF &r, qreal mouthOpen);
+// Buttons: raised = gold rim and glossy coloured face; pressed = sunken silver.
+struct ButtonFace {
+    QColor top, bottom, text, rim;
+};
+void glossButton(QPainter &p, const QRectF &r, const QString &text, const ButtonFace &face, bool pressed,
+                 qreal px = 0);
+// A tilted gold (or, pressed, silver) key-cap with lettering.
+void goldKey(QPainter &p, const QRectF &r, const QString &text, qreal tilt, bool pressed, QColor textColour,
+             qreal px);
+// Lines of text split at '\n', each centred in its share of r.
+void labelLines(QPainter &p, const QRectF &r, const QString &text, qreal px, const QBrush &fill, QColor rim);
+
 // Green scatter frame with the well inside (symbol and animation frames).
 void wellCell(QPainter &p, const QRectF &r);
 

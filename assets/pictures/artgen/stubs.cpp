@@ -1,5 +1,0 @@
-#include "paint.h"
-namespace art {
-void addTables(Catalog &) {}
-void addMisc(Catalog &) {}
-}
