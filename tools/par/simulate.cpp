@@ -1,0 +1,55 @@
+// Base-game spins through the real Machine, its timers run on the fake
+// controls' virtual clock, so a measurement takes seconds, not days.
+#include <cstdint>
+
+#include "fake_controls.h"
+#include "machine.h"
+#include "par.h"
+
+namespace tavvy::par {
+
+Simulation Simulate(std::uint64_t spins, std::uint64_t seed, int lines, int machinepay) {
+  testing::FakeControls ui;
+  testing::FakeSound sound;
+  testing::FakeMusic music;
+  StdRandom random(seed);
+  Machine machine(ui, sound, music, random);
+  ui.onTick = [&](Timer t) { machine.OnTimer(t); };
+  constexpr std::int32_t kBank = 1'000'000'000;
+  machine.p.bank = kBank;
+  machine.p.machinepay = static_cast<std::int16_t>(machinepay);
+  machine.p.winroll = 0;
+  machine.p.reelspeed = 1;
+  machine.p.soundonoff = 0;
+  machine.m.linesplayed = static_cast<std::int16_t>(lines);
+  machine.m.linebet = 1;
+
+  Simulation sim;
+  sim.bet = machine.TotalBet();
+  const auto ready = [&] { return ui.KeyPreview() && !ui.TimerRunning(Timer::Timerwincounter); };
+  while (sim.spins < spins) {
+    if (machine.p.bank < kBank / 2) machine.p.bank = kBank;
+    const auto games = machine.p.games;
+    ++sim.requests;
+    machine.StartSpin();
+    if (machine.p.games == games) {
+      // The jackpot draw took this request: no bet, no spin.
+      ui.RunUntil(ready);
+      continue;
+    }
+    ++sim.spins;
+    const double win = machine.m.spinwin;
+    sim.baseWins += win;
+    sim.baseWinsSquared += win * win;
+    if (machine.m.outcome.scattercount >= 3) {
+      ++sim.series;
+      ui.RunUntil([&] { return ui.Visible({Ctl::takewin}); }, 24LL * 3600 * 1000);
+      sim.seriesWins += machine.m.freespinwin - win;
+      machine.TakeWin();
+    }
+    ui.RunUntil(ready);
+  }
+  return sim;
+}
+
+}  // namespace tavvy::par
