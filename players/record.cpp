@@ -21,6 +21,9 @@ struct Fix {
   long long lo, hi, to;
 };
 constexpr Fix Always(long long to) { return {kLowest, kHighest, to}; }
+constexpr Fix ZeroBecomes(long long to) { return {0, 0, to}; }
+constexpr Fix RaiseTo(long long minimum) { return {kLowest, minimum - 1, minimum}; }
+constexpr Fix kCleared = Always(0);
 
 // The global a key maps to; monostate for "sizescreen", which nothing reads.
 using Global = std::variant<std::monostate, std::int16_t Player::*, std::int32_t Player::*,
@@ -41,23 +44,36 @@ const Field kFields[] = {
     {kRecords, "sizescreen", std::monostate{}, S::Exit, {}, {}},
     {kRecords, "howmanyspins", &Player::howmanyspins, S::OptionsClose, {}, {}},
     {kRecords, "soundonoff", &Player::soundonoff, S::OptionsClose, {}, {}},
-    {kRecords, "machinepay", &Player::machinepay, S::OptionsClose, Fix{0, 0, 3}, Always(3)},
+    {kRecords, "machinepay", &Player::machinepay, S::OptionsClose, ZeroBecomes(3), Always(3)},
     {kRecords, "winroll", &Player::winroll, S::OptionsClose, {}, Always(0)},
-    {kRecords, "reelspeed", &Player::reelspeed, S::OptionsClose, Fix{kLowest, 0, 1}, Fix{0, 0, 1}},
+    {kRecords, "reelspeed", &Player::reelspeed, S::OptionsClose, RaiseTo(1), ZeroBecomes(1)},
     {kRecords, "amountinvested", &Player::amountinvested, S::OptionsClose, {}, Always(0)},
     {kRecords, "wager", &Player::wager, S::OptionsClose, {}, Always(0)},
     {kRecords, "total", &Player::total, S::OptionsClose, {}, Always(0)},
     {kRecords, "bank", &Player::bank, S::OptionsClose, {}, Always(0)},
     {kRecords, "games", &Player::games, S::OptionsClose, {}, Always(0)},
-    {kRecords, "currentplayer", &Player::currentplayer, S::Options, {}, Always(0)},
+    {kRecords, "currentplayer", &Player::currentplayer, S::Options, {}, kCleared},
     {kRecords, "grandwon", &Player::grandwon, S::OptionsClose, {}, {}},
     {kRecords, "majorwon", &Player::majorwon, S::OptionsClose, {}, {}},
     {kRecords, "minorwon", &Player::minorwon, S::OptionsClose, {}, {}},
     {kRecords, "jackpotbank", &Player::jackpotbank, S::OptionsClose, {}, {}},
-    {kJackpots, "grand", &Player::grand, S::OptionsClose, Fix{kLowest, 199999, 200000}, {}},
-    {kJackpots, "major", &Player::major, S::OptionsClose, Fix{kLowest, 19999, 20000}, {}},
-    {kJackpots, "minor", &Player::minor, S::OptionsClose, Fix{kLowest, 1999, 2000}, {}},
+    {kJackpots, "grand", &Player::grand, S::OptionsClose, RaiseTo(200000), {}},
+    {kJackpots, "major", &Player::major, S::OptionsClose, RaiseTo(20000), {}},
+    {kJackpots, "minor", &Player::minor, S::OptionsClose, RaiseTo(2000), {}},
 };
+
+// A decimal integer from lo to hi, blanks around it allowed; false assigns nothing.
+bool ParseInteger(std::string_view text, long long lo, long long hi, long long& value) {
+  const auto first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return false;
+  text = text.substr(first, text.find_last_not_of(" \t") - first + 1);
+  long long parsed = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
+  if (error != std::errc() || end != text.data() + text.size()) return false;
+  if (parsed < lo || parsed > hi) return false;
+  value = parsed;
+  return true;
+}
 
 template <class T>
 void Assign(Player& p, T Player::*global, const std::string& text) {
@@ -101,18 +117,6 @@ std::string SectionOf(int slot) { return "player" + std::to_string(slot); }
 int SlotOf(const std::string& playerslot) {
   long long slot = 1;
   return ParseInteger(playerslot, 1, 6, slot) ? static_cast<int>(slot) : 1;
-}
-
-bool ParseInteger(std::string_view text, long long lo, long long hi, long long& value) {
-  const auto first = text.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return false;
-  text = text.substr(first, text.find_last_not_of(" \t") - first + 1);
-  long long parsed = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
-  if (error != std::errc() || end != text.data() + text.size()) return false;
-  if (parsed < lo || parsed > hi) return false;
-  value = parsed;
-  return true;
 }
 
 void LoadPlayer(SettingsStore& store, int slot, Player& p) {

@@ -34,9 +34,6 @@ void ApplyStartUpDefault(Player& p, std::string_view key);
 // must not inherit, then reads. The others carry over from the player shown.
 void SelectPlayer(SettingsStore& store, int slot, Player& p);
 
-// Strict decimal integer of the given range; false assigns nothing.
-bool ParseInteger(std::string_view text, long long lo, long long hi, long long& value);
-
 // The autoplay notice flag, "morvaneslot" / "notice" / "autoplay".
 class StoreNoticeFlag final : public NoticeFlag {
  public:
