@@ -1,11 +1,18 @@
+// The composition root of TavvySlots.
 #include <QApplication>
-#include <QWidget>
+
+#include "game.h"
+#include "qt_store.h"
+#include "random.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
-  QWidget window;
-  window.setWindowTitle("TavvySlots");
-  window.setFixedSize(798, 600);
-  window.show();
+  // Only the exits of the game end it; the popup may stand alone for a while.
+  app.setQuitOnLastWindowClosed(false);
+  tavvy::StdRandom random;
+  tavvy::QtSettingsStore store;
+  tavvy::ui::Game game(random, store);
+  game.Start();
+  game.window.show();
   return app.exec();
 }

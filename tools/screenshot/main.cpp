@@ -1,0 +1,60 @@
+// tavvy-screenshot <dir>: the real main window, offscreen, started from a
+// throwaway store; writes start.png, then win.png after a scripted winning spin.
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <cstdio>
+
+#include "game.h"
+#include "qt_store.h"
+#include "scripted_random.h"
+
+namespace {
+
+void RunFor(int ms) {
+  QElapsedTimer clock;
+  clock.start();
+  while (clock.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+bool Save(QWidget& window, const QString& path) {
+  const bool ok = window.grab().save(path);
+  std::printf("%s %s\n", ok ? "wrote" : "could not write", qPrintable(path));
+  return ok;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: tavvy-screenshot <dir>\n");
+    return 2;
+  }
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  const QDir out(QString::fromLocal8Bit(argv[1]));
+  QDir().mkpath(out.path());
+  QTemporaryDir scratch;
+  tavvy::QtSettingsStore store(scratch.path());
+  tavvy::ui::ScriptedRandom random;
+  tavvy::ui::Game game(random, store);
+  game.Start();
+  game.window.show();
+  RunFor(300);
+  bool ok = Save(game.window, out.filePath("start.png"));
+
+  tavvy::Machine& machine = game.machine;
+  if (machine.p.bank < machine.TotalBet()) {
+    machine.CoinsinDown();
+    game.window.Show({tavvy::Ctl::coinsin}, true);  // as its mouse-up would
+  }
+  random.QueueSpin({2, 3, 8, 10, 7});  // pays 50 on 25 lines at 1 coin
+  RunFor(100);
+  machine.KeyPress(' ');
+  RunFor(1200);
+  // Catch the winning line while it is lit.
+  for (int i = 0; i < 40 && !game.window.Visible({tavvy::Ctl::Lineflash, 1}); ++i) RunFor(25);
+  ok = Save(game.window, out.filePath("win.png")) && ok;
+  return ok ? 0 : 1;
+}

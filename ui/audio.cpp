@@ -1,0 +1,107 @@
+#include "audio.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+namespace tavvy::ui {
+namespace {
+
+constexpr int kChannel = 0;
+constexpr const char* kSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+
+}  // namespace
+
+AudioDevice::AudioDevice() {
+  // Otherwise SDL swallows SIGTERM and a polite kill is ignored.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  Mix_Init(MIX_INIT_MID);
+  Mix_SetSoundFonts(kSoundFont);
+  if (SDL_Init(SDL_INIT_AUDIO) != 0) return;
+  open_ = Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+  if (open_) Mix_AllocateChannels(1);
+}
+
+AudioDevice::~AudioDevice() {
+  if (open_) Mix_CloseAudio();
+  Mix_Quit();
+  SDL_Quit();
+}
+
+SdlSound::SdlSound(const AudioDevice& device) {
+  for (int i = 0; i < kClips; ++i) {
+    QFile file(QStringLiteral(":/sounds/%1.wav").arg(QLatin1String(ClipName(static_cast<Clip>(i)).data(),
+                                                                  ClipName(static_cast<Clip>(i)).size())));
+    if (!file.open(QIODevice::ReadOnly)) continue;  // a missing clip stays empty
+    bytes_[i] = file.readAll();
+    if (device.Open() && !bytes_[i].isEmpty())
+      clips_[i] = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes_[i].constData(), static_cast<int>(bytes_[i].size())), 1);
+  }
+}
+
+SdlSound::~SdlSound() {
+  Mix_HaltChannel(-1);
+  for (Mix_Chunk* chunk : clips_)
+    if (chunk) Mix_FreeChunk(chunk);
+}
+
+void SdlSound::Start(Clip c, int loops) {
+  Mix_Chunk* chunk = clips_[static_cast<int>(c)];
+  if (chunk) Mix_PlayChannel(kChannel, chunk, loops);
+}
+
+void SdlSound::Play(Clip c) { Start(c, 0); }
+void SdlSound::PlayLooped(Clip c) { Start(c, -1); }
+
+void SdlSound::Stop() {
+  if (Mix_QuerySpec(nullptr, nullptr, nullptr)) Mix_HaltChannel(kChannel);
+}
+
+SdlMusic::SdlMusic(const AudioDevice& device, QString path) : device_(device.Open()), path_(std::move(path)) {}
+
+SdlMusic::~SdlMusic() { Close(); }
+
+void SdlMusic::Open() {
+  if (music_ || !device_) return;  // already open: the request fails, the device stays as it is
+  music_ = Mix_LoadMUS(QFile::encodeName(path_).constData());
+}
+
+void SdlMusic::Play() {
+  if (music_ && !Mix_PlayingMusic()) Mix_PlayMusic(music_, 0);
+}
+
+void SdlMusic::Stop() {
+  if (music_) Mix_HaltMusic();
+}
+
+void SdlMusic::Close() {
+  if (!music_) return;
+  Mix_HaltMusic();
+  Mix_FreeMusic(music_);
+  music_ = nullptr;
+}
+
+ScratchMusicFile::ScratchMusicFile() {
+  QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+  if (runtime.isEmpty()) runtime = QDir::tempPath();
+  directory_ = runtime + QStringLiteral("/wembra-video-slots");
+}
+
+void ScratchMusicFile::CreateDirectory() {
+  QDir().mkdir(directory_, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+void ScratchMusicFile::WriteFile() {
+  QFile source(QStringLiteral(":/music/quillon1.midi"));
+  if (!source.open(QIODevice::ReadOnly)) return;
+  QFile target(Path());
+  if (target.open(QIODevice::WriteOnly | QIODevice::Truncate)) target.write(source.readAll());
+}
+
+void ScratchMusicFile::DeleteFile() { QFile::remove(Path()); }
+
+void ScratchMusicFile::RemoveDirectory() { QDir().rmdir(directory_); }
+
+}  // namespace tavvy::ui

@@ -1,0 +1,46 @@
+// Where every control of the main window stands and how it starts: one table,
+// read once when the window is built.
+#pragma once
+
+#include <vector>
+
+#include "controls.h"
+
+namespace tavvy::ui {
+
+enum class Kind {
+  Label,        // transparent text of a fixed size
+  AutoLabel,    // transparent text that grows rightwards from its left edge
+  Image,        // lightweight picture, unscaled
+  StretchImage, // lightweight picture scaled to its size
+  Box,          // windowed picture box, optionally filled
+  HoldButton,   // picture button: acts on mouse-down, hides while held
+  ClickButton,  // picture button: acts on click
+  Line,         // line segment drawn over the lightweight layer
+  Command,      // the hidden standard push button
+  Message,      // raised 3-D panel with a caption
+};
+
+enum class Face { None, Window, Times14, Times9, Times15, Comic27, Comic14, Comic20 };
+
+inline constexpr ControlRef kTopLevel{Ctl::Count_, 0};
+
+struct ControlRow {
+  ControlRef ref;
+  Kind kind;
+  ControlRef parent;
+  int x, y, w, h;          // twips, relative to the parent
+  const char* picture;     // ":/pictures/<picture>.png"; empty for none
+  Face face;
+  Rgb colour;              // text colour, or the fill of a filled box
+  bool filled;             // box painted with `colour` under its picture
+  const char* tooltip;
+  bool visible;            // at start
+};
+
+// In stacking order, bottom first, each control after its parent.
+const std::vector<ControlRow>& Layout();
+
+inline int Px(int twips) { return (twips * 2 + (twips >= 0 ? 15 : -15)) / 30; }
+
+}  // namespace tavvy::ui

@@ -1,0 +1,391 @@
+#include "mainwindow.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <thread>
+
+#include "items.h"
+#include "layout.h"
+#include "machine.h"
+
+namespace tavvy::ui {
+namespace {
+
+using C = Ctl;
+
+struct FaceInfo {
+  const char* family;
+  double points;
+};
+// Indexed by Face.
+constexpr FaceInfo kFaces[] = {{"", 0},
+                               {"Comic Sans MS", 8.25},
+                               {"Times New Roman", 14.25},
+                               {"Times New Roman", 9.75},
+                               {"Times New Roman", 15.75},
+                               {"Comic Sans MS", 27.75},
+                               {"Comic Sans MS", 14.25},
+                               {"Comic Sans MS", 20.25}};
+
+QFont FontOf(Face face) {
+  QFont font(QString::fromLatin1(kFaces[static_cast<int>(face)].family));
+  font.setPointSizeF(kFaces[static_cast<int>(face)].points);
+  font.setBold(true);
+  return font;
+}
+
+QColor ColourOf(Rgb c) { return QColor(c.r, c.g, c.b); }
+
+void SetLabelColour(QWidget* label, Rgb colour) {
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, ColourOf(colour));
+  label->setPalette(palette);
+}
+
+constexpr const char* kListNames[] = {"ImageList1", "ImageList2", "imagelistcards",
+                                      "ImageListbacks", "linepics", "race"};
+
+constexpr const char* kAutoSize = "autosize";
+
+constexpr qint64 kChainBreakNs = 100'000'000;  // a longer gap starts a new animation
+
+const char* kNoMoney =
+    "Not enough credit for this bet !, reduce your bet or click the \"Insert Credit Button\" for more credit.";
+
+}  // namespace
+
+MainWindow::MainWindow() {
+  setWindowTitle(QStringLiteral("TavvySlots"));
+  setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
+  setFixedSize(798, 600);
+  setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+  setFont(FontOf(Face::Window));
+  background_ = Picture(QStringLiteral("background"));
+  Build();
+  WireActions();
+  for (int t = 0; t < kTimers; ++t) {
+    timers_[t].setInterval(DefaultInterval(static_cast<Timer>(t)));
+    connect(&timers_[t], &QTimer::timeout, this, [this, t] { Tick(static_cast<Timer>(t)); });
+  }
+  timers_[static_cast<int>(Timer::tmrtick)].start();
+  clock_.start();
+  qApp->installEventFilter(this);
+}
+
+MainWindow::~MainWindow() {
+  qApp->removeEventFilter(this);
+  if (popup_) delete popup_.data();
+}
+
+void MainWindow::Build() {
+  for (const ControlRow& row : Layout()) {
+    QWidget* parent = row.parent == kTopLevel ? this : widgets_.at(Key(row.parent));
+    QWidget* w = Create(row, parent);
+    widgets_[Key(row.ref)] = w;
+    if (row.kind != Kind::AutoLabel && row.kind != Kind::Line)
+      w->setGeometry(Px(row.x), Px(row.y), Px(row.w), Px(row.h));
+    else
+      w->move(Px(row.x), Px(row.y));
+    if (*row.tooltip) w->setToolTip(QString::fromLatin1(row.tooltip));
+    if (row.ref.id == C::Picture) reelRegion_ += w->geometry();
+    w->setVisible(row.visible);
+  }
+}
+
+QWidget* MainWindow::Create(const ControlRow& row, QWidget* parent) {
+  const QString picture = QString::fromLatin1(row.picture);
+  PictureItem* item = nullptr;
+  switch (row.kind) {
+    case Kind::Label:
+    case Kind::AutoLabel:
+    case Kind::Message: {
+      auto* label = new QLabel(parent);
+      label->setTextFormat(Qt::PlainText);
+      label->setFont(FontOf(row.face));
+      SetLabelColour(label, row.colour);
+      if (row.kind == Kind::Message) {
+        label->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        label->setLineWidth(3);
+        label->setAutoFillBackground(true);
+        label->setPalette(QPalette(QColor(192, 192, 192)));
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignCenter);
+        label->setText(QString::fromLatin1(kNoMoney));
+      }
+      label->setProperty(kAutoSize, row.kind == Kind::AutoLabel);
+      if (row.ref.id == C::risklab) label->setText(QStringLiteral("At Risk"));
+      return label;
+    }
+    case Kind::Line:
+      return new LineItem(parent, row.ref.id == C::Line1 ? 4 : 10);
+    case Kind::Command: {
+      auto* button = new QPushButton(QStringLiteral("Command1"), parent);
+      button->setFocusPolicy(Qt::NoFocus);
+      return button;
+    }
+    case Kind::HoldButton:
+    case Kind::ClickButton:
+      item = new PictureButton(parent, row.kind == Kind::HoldButton);
+      break;
+    case Kind::Image:
+    case Kind::StretchImage:
+    case Kind::Box:
+      item = new PictureItem(parent, row.kind == Kind::StretchImage,
+                             row.filled ? ColourOf(row.colour) : QColor());
+      break;
+  }
+  if (!picture.isEmpty()) item->SetPixmap(Picture(picture));
+  return item;
+}
+
+void MainWindow::Hold(ControlRef button, std::function<void()> down, ControlRef showOnRelease) {
+  auto* b = static_cast<PictureButton*>(Widget(button));
+  QWidget* again = Widget(showOnRelease);
+  b->down = [this, again, down = std::move(down)] {
+    released_ = again;
+    if (machine_ && !shutDown_ && down) down();
+  };
+}
+
+void MainWindow::Click(ControlRef button, std::function<void()> click) {
+  static_cast<PictureButton*>(Widget(button))->click = [this, click = std::move(click)] {
+    if (machine_ && !shutDown_) click();
+  };
+}
+
+void MainWindow::WireActions() {
+  for (int i = 1; i <= 5; ++i) {
+    Hold({C::paylines, i}, [this, i] { machine_->PaylinesDown(i); }, {C::paylines, i});
+    Hold({C::betperline, i}, [this, i] { machine_->BetperlineDown(i); }, {C::betperline, i});
+  }
+  Hold({C::coinsin}, [this] { machine_->CoinsinDown(); }, {C::coinsin});
+  Hold({C::autoplayon}, [this] { machine_->AutoplayOnDown(); }, {C::autoplayoff});
+  Hold({C::autoplayoff}, [this] { machine_->AutoplayOffDown(); }, {C::autoplayon});
+  for (Ctl held : {C::btnopenmenu, C::doublebutton, C::btnmenu}) Hold({held}, {}, {held});
+  Click({C::takewin}, [this] { machine_->TakeWin(); });
+  Click({C::btnquit}, [this] {
+    if (keyPreview_) Exit();
+  });
+  Click({C::xit}, [this] { Exit(); });
+  connect(static_cast<QPushButton*>(Widget({C::btnstartall})), &QPushButton::clicked, this, [this] {
+    if (machine_ && !shutDown_) machine_->StartSpin();
+  });
+}
+
+QWidget* MainWindow::Widget(ControlRef c) const {
+  const auto it = widgets_.find(Key(c));
+  return it == widgets_.end() ? nullptr : it->second;
+}
+
+QPixmap MainWindow::Picture(const QString& name) {
+  static QHash<QString, QPixmap> cache;
+  auto it = cache.find(name);
+  if (it == cache.end()) it = cache.insert(name, QPixmap(QStringLiteral(":/pictures/%1.png").arg(name)));
+  return *it;
+}
+
+QPixmap MainWindow::Picture(ImageRef image) {
+  return Picture(QStringLiteral("%1/%2").arg(QLatin1String(kListNames[static_cast<int>(image.list)])).arg(image.index));
+}
+
+void MainWindow::Show(ControlRef c, bool visible) {
+  if (QWidget* w = Widget(c)) w->setVisible(visible);
+}
+
+bool MainWindow::Visible(ControlRef c) const {
+  const QWidget* w = Widget(c);
+  return w && !w->isHidden();
+}
+
+void MainWindow::Enable(ControlRef c, bool enabled) {
+  if (QWidget* w = Widget(c)) w->setEnabled(enabled);
+}
+
+void MainWindow::SetText(ControlRef c, const std::string& text) {
+  QWidget* w = Widget(c);
+  const QString q = QString::fromStdString(text);
+  if (auto* label = qobject_cast<QLabel*>(w)) {
+    label->setText(q);
+    // Self-sizing labels grow to the right from their left edge.
+    if (label->property(kAutoSize).toBool()) label->adjustSize();
+  } else if (auto* button = qobject_cast<QPushButton*>(w)) {
+    button->setText(q);
+  }
+}
+
+void MainWindow::SetTextColor(ControlRef c, Rgb colour) {
+  if (QWidget* w = Widget(c)) SetLabelColour(w, colour);
+}
+
+void MainWindow::SetPicture(ControlRef c, ImageRef image) {
+  if (auto* item = dynamic_cast<PictureItem*>(Widget(c))) item->SetPixmap(image.index == 0 ? QPixmap() : Picture(image));
+}
+
+void MainWindow::Move(ControlRef c, int left, int top) {
+  if (QWidget* w = Widget(c)) w->move(Px(left), Px(top));
+}
+
+void MainWindow::SetTop(ControlRef c, int top) {
+  if (QWidget* w = Widget(c)) w->move(w->x(), Px(top));
+}
+
+void MainWindow::SetLine(ControlRef c, Segment s, Rgb colour) {
+  if (auto* line = dynamic_cast<LineItem*>(Widget(c)))
+    line->SetLine(QLine(Px(s.x1), Px(s.y1), Px(s.x2), Px(s.y2)), ColourOf(colour));
+}
+
+void MainWindow::Focus(Window w) {
+  if (w != Window::tavvy) return;
+  activateWindow();
+  setFocus();
+}
+
+void MainWindow::StartTimer(Timer t) {
+  if (!shutDown_) timers_[static_cast<int>(t)].start();
+}
+
+void MainWindow::StopTimer(Timer t) { timers_[static_cast<int>(t)].stop(); }
+
+void MainWindow::SetInterval(Timer t, int ms) { timers_[static_cast<int>(t)].setInterval(ms); }
+
+bool MainWindow::TimerRunning(Timer t) const { return timers_[static_cast<int>(t)].isActive(); }
+
+// A tick whose handler is still running (it let events run inside) is dropped.
+void MainWindow::Tick(Timer t) {
+  bool& ticking = ticking_[static_cast<int>(t)];
+  if (!machine_ || shutDown_ || ticking) return;
+  ticking = true;
+  machine_->OnTimer(t);
+  ticking = false;
+}
+
+void MainWindow::DoEvents() {
+  if (!shutDown_) QCoreApplication::processEvents();
+}
+
+void MainWindow::FlushPainting() {
+  QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
+}
+
+void MainWindow::Sleep(int ms) {
+  if (shutDown_) return;
+  FlushPainting();
+  std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+// Each pause ends `ms` after the end of the previous frame's pause, so the
+// time spent drawing does not stretch the animation.
+void MainWindow::Frame(int ms) {
+  if (shutDown_) return;
+  ++frames_;
+  if (isVisible()) repaint(reelRegion_);
+  FlushPainting();
+  const qint64 now = clock_.nsecsElapsed();
+  if (now - frameDeadline_ > kChainBreakNs) frameDeadline_ = now;
+  frameDeadline_ = std::max(now, frameDeadline_ + ms * qint64{1'000'000});
+  std::this_thread::sleep_for(std::chrono::nanoseconds(frameDeadline_ - now));
+}
+
+void MainWindow::ShowWindow(Window w, bool visible) {
+  if (shutDown_) return;
+  if (w == Window::tavvy) {
+    setVisible(visible);
+  } else if (w == Window::popuptavvy) {
+    if (!visible) {
+      if (popup_) popup_->close();
+      return;
+    }
+    if (!popup_) popup_ = new Popup([this] {
+      setEnabled(true);
+      show();
+      activateWindow();
+    });
+    popup_->show();
+  } else if (onOtherWindow) {
+    onOtherWindow(w, visible);
+  }
+}
+
+void MainWindow::SetCaption(Window w, const std::string& caption) {
+  if (w == Window::tavvy) setWindowTitle(QString::fromStdString(caption));
+}
+
+void MainWindow::Centre(Window w) {
+  if (w != Window::tavvy || !screen()) return;
+  const QRect area = screen()->geometry();
+  move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+}
+
+void MainWindow::SetBusyPointer(bool busy) {
+  if (busy == busy_) return;
+  busy_ = busy;
+  if (busy)
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+  else
+    QApplication::restoreOverrideCursor();
+}
+
+void MainWindow::Inform(const std::string& title, const std::string& text) {
+  if (shutDown_) return;
+  QString body = QString::fromStdString(text);
+  body.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  QMessageBox::information(this, QString::fromStdString(title), body);
+}
+
+void MainWindow::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), Qt::white);
+  painter.drawPixmap(0, 0, background_);
+}
+
+void MainWindow::closeEvent(QCloseEvent* e) {
+  Exit();
+  e->accept();
+}
+
+void MainWindow::changeEvent(QEvent* e) {
+  QWidget::changeEvent(e);
+  if (e->type() == QEvent::ActivationChange && isActiveWindow() && !shutDown_) {
+    if (onActivate) onActivate();
+  }
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
+  if (e->type() == QEvent::MouseButtonRelease && released_) {
+    QWidget* again = released_;
+    released_ = nullptr;
+    again->show();
+    return false;
+  }
+  if (e->type() != QEvent::KeyPress) return false;
+  auto* target = qobject_cast<QWidget*>(watched);
+  if (!target || target->window() != this) return false;
+  // The window sees every key before its controls.
+  const QString text = static_cast<QKeyEvent*>(e)->text();
+  if (!text.isEmpty() && machine_ && !shutDown_) machine_->KeyPress(text.at(0).unicode());
+  return true;
+}
+
+void MainWindow::Exit() {
+  if (shutDown_ || exiting_) return;
+  exiting_ = true;
+  if (onExit) onExit();
+  Shutdown();
+  QCoreApplication::exit(0);
+}
+
+void MainWindow::Shutdown() {
+  shutDown_ = true;
+  for (QTimer& timer : timers_) timer.stop();
+  if (popup_) popup_->hide();
+  hide();
+}
+
+}  // namespace tavvy::ui

@@ -1,0 +1,109 @@
+// The main window `tavvy`: the named controls made real with widgets.
+#pragma once
+
+#include <QElapsedTimer>
+#include <QHash>
+#include <QPixmap>
+#include <QTimer>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <map>
+#include <QPointer>
+
+#include "controls.h"
+#include "popup.h"
+
+namespace tavvy {
+class Machine;
+}
+
+namespace tavvy::ui {
+
+class PictureItem;
+class LineItem;
+
+class MainWindow final : public QWidget, public Controls {
+ public:
+  MainWindow();
+  ~MainWindow() override;
+
+  // The machine whose handlers the controls call; set once before showing.
+  void Attach(Machine* machine) { machine_ = machine; }
+  // Exits (close box, QUIT, EXIT) and activation, wired by the app.
+  std::function<void()> onExit;
+  std::function<void()> onActivate;
+  // The other windows (options, about) belong to other parts of the game.
+  std::function<void(Window, bool)> onOtherWindow;
+  // After the exit every handler is a no-op and pauses end at once.
+  void Shutdown();
+  bool ShutDown() const { return shutDown_; }
+
+  QWidget* Widget(ControlRef c) const;
+  // Frames shown since the window opened, for the benchmark.
+  int Frames() const { return frames_; }
+  static QPixmap Picture(const QString& name);
+  static QPixmap Picture(ImageRef image);
+
+  // Controls
+  void Show(ControlRef c, bool visible) override;
+  bool Visible(ControlRef c) const override;
+  void Enable(ControlRef c, bool enabled) override;
+  void SetText(ControlRef c, const std::string& text) override;
+  void SetTextColor(ControlRef c, Rgb colour) override;
+  void SetPicture(ControlRef c, ImageRef image) override;
+  void Move(ControlRef c, int left, int top) override;
+  void SetTop(ControlRef c, int top) override;
+  void SetLine(ControlRef c, Segment s, Rgb colour) override;
+  void Focus(Window w) override;
+  void SetKeyPreview(bool on) override { keyPreview_ = on; }
+  bool KeyPreview() const override { return keyPreview_; }
+  void StartTimer(Timer t) override;
+  void StopTimer(Timer t) override;
+  void SetInterval(Timer t, int ms) override;
+  bool TimerRunning(Timer t) const override;
+  void DoEvents() override;
+  void Sleep(int ms) override;
+  void Frame(int ms) override;
+  void ShowWindow(Window w, bool visible) override;
+  void SetCaption(Window w, const std::string& caption) override;
+  void Centre(Window w) override;
+  void SetBusyPointer(bool busy) override;
+  void Inform(const std::string& title, const std::string& text) override;
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+  void closeEvent(QCloseEvent* e) override;
+  void changeEvent(QEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* e) override;
+
+ private:
+  static int Key(ControlRef c) { return static_cast<int>(c.id) * 64 + c.index; }
+  void Build();
+  QWidget* Create(const struct ControlRow& row, QWidget* parent);
+  void WireActions();
+  void Hold(ControlRef button, std::function<void()> down, ControlRef showOnRelease);
+  void Click(ControlRef button, std::function<void()> click);
+  void Tick(Timer t);
+  void Exit();
+  void FlushPainting();
+
+  Machine* machine_ = nullptr;
+  std::map<int, QWidget*> widgets_;
+  std::array<QTimer, kTimers> timers_;
+  std::array<bool, kTimers> ticking_{};
+  QPixmap background_;
+  QRegion reelRegion_;
+  bool keyPreview_ = true;
+  bool shutDown_ = false;
+  bool exiting_ = false;
+  int frames_ = 0;
+  bool busy_ = false;
+  // The held button, and the button its release shows again.
+  QWidget* released_ = nullptr;
+  QElapsedTimer clock_;
+  qint64 frameDeadline_ = 0;  // ns on clock_
+  QPointer<Popup> popup_;
+};
+
+}  // namespace tavvy::ui
