@@ -36,7 +36,8 @@ struct GameContext {
 
 // Load of the main window: sounds are loaded by the app before this runs.
 void StartUp(GameContext& game);
-// Activate of the main window (centring is the window's own business).
+// Activate of the main window: centres it, re-enables the bet and options
+// buttons that autoplay or free spins disabled and withdraws the gamble.
 void Activate(GameContext& game);
 // The three exits share this. Pays in whatever belongs to the player, saves
 // and returns; the caller then ends the program at once.
