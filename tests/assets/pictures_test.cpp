@@ -1,0 +1,108 @@
+#include "pictures.h"
+#include "reelstrips.h"
+
+#include <QDirIterator>
+#include <QGuiApplication>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+class Pictures : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        static int argc = 1;
+        static char name[] = "pictures_tests";
+        static char *argv[] = {name, nullptr};
+        if (!QGuiApplication::instance()) app_ = std::make_unique<QGuiApplication>(argc, argv);
+        tavvy::InitPictures();
+    }
+    // Gone before static destruction, which is too late for Qt.
+    static void TearDownTestSuite() { app_.reset(); }
+    static QImage load(const QString &name) { return QImage(":/pictures/" + name + ".png"); }
+    static inline std::unique_ptr<QGuiApplication> app_;
+};
+
+struct Series {
+    const char *prefix;  // numbered pictures prefix1 .. prefixLast
+    int first, last;
+    int w, h;
+};
+
+// Numbered series: every member present at its size, and none beyond the end.
+const Series kSeries[] = {
+    {"ImageList1/", 1, 24, 125, 125},      {"ImageList2/", 1, 9, 125, 125},
+    {"imagelistcards/", 1, 5, 157, 227},   {"imagelistcards/", 6, 9, 28, 28},
+    {"ImageListbacks/", 1, 3, 677, 386},   {"linepics/", 1, 50, 23, 23},
+    {"race/", 1, 20, 60, 34},              {"strips/reel", 1, 5, 125, 3625},
+    {"buttons/betperline", 1, 1, 93, 46},  {"buttons/betperline", 2, 2, 91, 46},
+    {"buttons/betperline", 3, 4, 88, 46},  {"buttons/betperline", 5, 5, 90, 47},
+    {"buttons/paylines", 1, 1, 99, 51},    {"buttons/paylines", 2, 2, 96, 51},
+    {"buttons/paylines", 3, 3, 92, 50},    {"buttons/paylines", 4, 5, 95, 51},
+    {"suitbet", 1, 4, 99, 59},
+};
+
+struct Named {
+    const char *name;
+    int w, h;
+};
+
+const Named kNamed[] = {
+    {"background", 800, 600},       {"icon", 64, 64},                {"icon32", 32, 32},
+    {"panel", 800, 108},            {"symbols/K", 125, 125},         {"symbols/J", 125, 125},
+    {"symbols/Q", 125, 125},        {"symbols/clover", 125, 125},    {"symbols/rabbitsfoot", 125, 125},
+    {"symbols/coin", 125, 125},     {"symbols/opal", 125, 125},      {"symbols/sevens", 125, 125},
+    {"symbols/horseshoe", 125, 125}, {"symbols/cat", 125, 125},      {"symbols/well", 125, 125},
+    {"buttons/coinsin", 95, 75},    {"buttons/autoplayon", 96, 46},  {"buttons/autoplayoff", 96, 46},
+    {"buttons/btnopenmenu", 101, 51}, {"buttons/doublebutton", 98, 76},
+    {"freespinslab", 459, 71},      {"spinscomplete", 458, 71},      {"takewin", 123, 42},
+    {"btnmenu", 72, 23},            {"about", 107, 38},              {"mnuviewpaytable", 107, 38},
+    {"viewpaylines", 107, 38},      {"xit", 107, 38},                {"btnquit", 73, 25},
+    {"Btnreturn2game", 753, 59},    {"btnunloadpays", 118, 43},      {"betred", 234, 51},
+    {"betblack", 234, 51},          {"cancelbet", 134, 59},          {"gamblewin", 230, 96},
+    {"winner", 86, 33},             {"btnokplayer", 151, 85},        {"Btndeletedetails", 151, 85},
+    {"Btnxit", 273, 29},            {"SSCommand2", 294, 37},         {"popup_ad", 497, 447},
+};
+
+TEST_F(Pictures, EveryPictureExistsAtItsSizeAndNoOthers) {
+    int expected = 0;
+    for (const Series &s : kSeries) {
+        for (int i = s.first; i <= s.last; ++i) {
+            const QString name = s.prefix + QString::number(i);
+            const QImage img = load(name);
+            EXPECT_EQ(img.size(), QSize(s.w, s.h)) << name.toStdString();
+            ++expected;
+        }
+    }
+    for (const Named &n : kNamed) {
+        EXPECT_EQ(load(n.name).size(), QSize(n.w, n.h)) << n.name;
+        ++expected;
+    }
+    int found = 0;
+    QDirIterator it(":/pictures", {"*.png"}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        ++found;
+    }
+    EXPECT_EQ(found, expected) << "the resource holds pictures the tables above do not name, or lacks some";
+}
+
+TEST_F(Pictures, StripCellsAreTheirSymbols) {
+    for (int reel = 0; reel < tavvy::kReelCount; ++reel) {
+        const QImage strip = load(QString("strips/reel%1").arg(reel + 1)).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(strip.height(), tavvy::kCellSize * tavvy::kStripCells);
+        for (int cell = 0; cell < tavvy::kStripCells; ++cell) {
+            const auto symbol = tavvy::kReelStrips[reel][cell];
+            const QImage expected =
+                load("symbols/" + QString::fromLatin1(symbol.data(), qsizetype(symbol.size()))).convertToFormat(QImage::Format_ARGB32);
+            ASSERT_FALSE(expected.isNull()) << symbol;
+            EXPECT_EQ(strip.copy(0, cell * tavvy::kCellSize, tavvy::kCellSize, tavvy::kCellSize), expected)
+                << "reel " << reel + 1 << " cell " << cell + 1 << " should be " << symbol;
+        }
+    }
+}
+
+}  // namespace
