@@ -1,0 +1,177 @@
+// The real main window, offscreen, wired to the real machine.
+#include <QFileInfo>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "game.h"
+#include "layout.h"
+#include "qt_store.h"
+#include "scripted_random.h"
+#include "speeds.h"
+
+using tavvy::Ctl;
+using tavvy::ControlRef;
+using tavvy::ui::Px;
+
+Q_DECLARE_METATYPE(ControlRef)
+
+class WindowTest : public QObject {
+  Q_OBJECT
+
+  QTemporaryDir folder_;
+  std::unique_ptr<tavvy::QtSettingsStore> store_;
+  tavvy::ui::ScriptedRandom random_;
+  std::unique_ptr<tavvy::ui::Game> game_;
+
+  QWidget* W(ControlRef c) { return game_->window.Widget(c); }
+  QString Text(Ctl id) { return static_cast<QLabel*>(W({id}))->text(); }
+
+ private slots:
+  void initTestCase() {
+    store_ = std::make_unique<tavvy::QtSettingsStore>(folder_.path());
+    game_ = std::make_unique<tavvy::ui::Game>(random_, *store_);
+    game_->Start();
+    game_->window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&game_->window));
+  }
+
+  void fixedClientArea() {
+    QCOMPARE(game_->window.minimumSize(), QSize(798, 600));
+    QCOMPARE(game_->window.maximumSize(), QSize(798, 600));
+  }
+
+  void startLayout_data() {
+    QTest::addColumn<ControlRef>("control");
+    QTest::addColumn<QRect>("geometry");  // pixels, relative to the parent
+    QTest::addColumn<bool>("visible");
+    QTest::newRow("reel window 4") << ControlRef{Ctl::Picture, 4} << QRect(473, 48, 126, 376) << true;
+    QTest::newRow("strip 4, 3 px right") << ControlRef{Ctl::reel, 4} << QRect(3, 0, 125, 3625) << true;
+    QTest::newRow("cell 4, bottom of reel 2") << ControlRef{Ctl::flasher, 4} << QRect(0, 250, 125, 125) << false;
+    QTest::newRow("cell 7, top of reel 3") << ControlRef{Ctl::flasher, 7} << QRect(0, 0, 125, 125) << false;
+    QTest::newRow("marker 24") << ControlRef{Ctl::lin, 24} << QRect(745, 404, 26, 28) << true;
+    QTest::newRow("panel") << ControlRef{Ctl::panfreespin} << QRect(0, 489, 800, 108) << true;
+    QTest::newRow("insert credit") << ControlRef{Ctl::coinsin} << QRect(6, 11, 95, 75) << true;
+    QTest::newRow("auto off inside auto on") << ControlRef{Ctl::autoplayoff} << QRect(0, 0, 96, 46) << false;
+    QTest::newRow("side menu") << ControlRef{Ctl::menupic} << QRect(0, 263, 121, 177) << false;
+    QTest::newRow("no-money panel") << ControlRef{Ctl::pannomoney} << QRect(176, 184, 459, 148) << false;
+    QTest::newRow("take win") << ControlRef{Ctl::takewin} << QRect(648, 491, 123, 42) << false;
+  }
+  void startLayout() {
+    QFETCH(ControlRef, control);
+    QFETCH(QRect, geometry);
+    QFETCH(bool, visible);
+    QCOMPARE(W(control)->geometry(), geometry);
+    QCOMPARE(!W(control)->isHidden(), visible);
+  }
+
+  // Each upper control covers the lower one where they overlap.
+  void stacking_data() {
+    QTest::addColumn<ControlRef>("lower");
+    QTest::addColumn<ControlRef>("upper");
+    QTest::newRow("segments beneath reels") << ControlRef{Ctl::Lineflash, 1} << ControlRef{Ctl::Picture, 1};
+    QTest::newRow("frame above segments") << ControlRef{Ctl::Lineflash, 6} << ControlRef{Ctl::jackpotframe};
+    QTest::newRow("card above frame") << ControlRef{Ctl::jackpotframe} << ControlRef{Ctl::piccardholder};
+    QTest::newRow("start line above frame") << ControlRef{Ctl::jackpotframe} << ControlRef{Ctl::Line1};
+    QTest::newRow("menu above reel 1") << ControlRef{Ctl::Picture, 1} << ControlRef{Ctl::menupic};
+    QTest::newRow("message above reels") << ControlRef{Ctl::Picture, 5} << ControlRef{Ctl::pannomoney};
+    QTest::newRow("panel above take win") << ControlRef{Ctl::takewin} << ControlRef{Ctl::panfreespin};
+    QTest::newRow("panel above spins left") << ControlRef{Ctl::spinsleft} << ControlRef{Ctl::panfreespin};
+    QTest::newRow("cell above strip") << ControlRef{Ctl::reel, 3} << ControlRef{Ctl::flasher, 8};
+  }
+  void stacking() {
+    QFETCH(ControlRef, lower);
+    QFETCH(ControlRef, upper);
+    QWidget* parent = W(lower)->parentWidget();
+    QCOMPARE(W(upper)->parentWidget(), parent);
+    QVERIFY(parent->children().indexOf(W(lower)) < parent->children().indexOf(W(upper)));
+  }
+
+  // The pressed look: the button hides while held; its action runs on the press.
+  void pictureButtonHeld_data() {
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<int>("linebet");
+    QTest::newRow("enabled") << true << 10;
+    QTest::newRow("disabled") << false << 1;
+  }
+  void pictureButtonHeld() {
+    QFETCH(bool, enabled);
+    QFETCH(int, linebet);
+    game_->machine.m.linebet = 1;
+    QWidget* button = W({Ctl::betperline, 4});
+    button->setEnabled(enabled);
+    QTest::mousePress(button, Qt::LeftButton);
+    QCOMPARE(button->isHidden(), enabled);
+    QCOMPARE(int(game_->machine.m.linebet), linebet);
+    QTest::mouseRelease(button, Qt::LeftButton);
+    QVERIFY(!button->isHidden());
+    button->setEnabled(true);
+    game_->machine.BetperlineDown(1);
+  }
+
+  void spaceBarSpins_data() {
+    QTest::addColumn<QList<int>>("stops");
+    QTest::addColumn<QString>("labwin");
+    QTest::addColumn<int>("won");
+    QTest::newRow("no win") << QList<int>{2, 1, 2, 1, 7} << "No Win" << 0;
+    QTest::newRow("pays 50") << QList<int>{2, 3, 8, 10, 7} << "50" << 50;
+  }
+  void spaceBarSpins() {
+    QFETCH(QList<int>, stops);
+    QFETCH(QString, labwin);
+    QFETCH(int, won);
+    tavvy::Machine& machine = game_->machine;
+    machine.p.reelspeed = 1;
+    if (machine.p.bank < machine.TotalBet()) machine.CoinsinDown();
+    QTRY_VERIFY(game_->window.KeyPreview());
+    const int bank = machine.p.bank;
+    random_.QueueSpin({stops[0], stops[1], stops[2], stops[3], stops[4]});
+    QTest::keyClick(&game_->window, Qt::Key_Space);
+    QTRY_COMPARE(Text(Ctl::labwin), labwin);
+    const int after = bank - machine.TotalBet() + won;
+    QTRY_COMPARE(Text(Ctl::panelbank), QString::number(after));
+    QCOMPARE(machine.p.bank, after);
+  }
+
+  // Rounded to whole pixels, every strip comes to rest exactly on its stop.
+  void animationEndsAtRest_data() {
+    QTest::addColumn<int>("reelspeed");
+    for (const auto& speed : tavvy::kReelSpeeds)
+      QTest::addRow("reelspeed %d", speed.reelspeed) << speed.reelspeed;
+  }
+  void animationEndsAtRest() {
+    QFETCH(int, reelspeed);
+    tavvy::Machine& machine = game_->machine;
+    machine.p.reelspeed = static_cast<std::int16_t>(reelspeed);
+    for (int r = 1; r <= tavvy::kReels; ++r) machine.m.outcome.reeltop[r] = -1875 * (reelspeed + 4 * r - 3);
+    machine.AnimateReels();
+    for (int r = 1; r <= tavvy::kReels; ++r)
+      QCOMPARE(W({Ctl::reel, r})->y(), Px(machine.m.outcome.reeltop[r]));
+  }
+
+  // Absent clips stay empty and play nothing; the rest load from the resources.
+  void soundBank() {
+    if (!game_->audio.Open()) QSKIP("no audio device");
+    QVERIFY(game_->sound.Loaded(tavvy::Clip::RESOURCE_ID_104));
+    QVERIFY(!game_->sound.Loaded(tavvy::Clip::RESOURCE_ID_155));
+    game_->sound.Play(tavvy::Clip::RESOURCE_ID_155);
+  }
+
+  // The scratch file lies in a folder only its user may enter.
+  void scratchMusicFile() {
+    tavvy::ui::ScratchMusicFile scratch;
+    const QFileInfo file(scratch.Path());
+    QVERIFY(file.absolutePath().startsWith(qEnvironmentVariable("XDG_RUNTIME_DIR")));
+    scratch.CreateDirectory();
+    scratch.WriteFile();
+    QVERIFY(QFileInfo(scratch.Path()).size() > 0);
+    QCOMPARE(QFileInfo(file.absolutePath()).permissions() & 0x0077, QFileDevice::Permissions());
+    scratch.DeleteFile();
+    scratch.RemoveDirectory();
+    QVERIFY(!QFileInfo::exists(file.absolutePath()));
+  }
+};
+
+QTEST_MAIN(WindowTest)
+#include "window_test.moc"
