@@ -122,6 +122,28 @@ QImage background() {
     side.setColorAt(0.97, QColor(0, 0, 0, 0));
     side.setColorAt(1, QColor(0, 0, 0, 60));
     p.fillRect(QRectF(0, 0, 800, 600), side);
+    // Chrome pillars at the outer edges, clear of the line marker columns.
+    for (qreal x : {6.0, 774.0}) {
+        const QRectF pillar(x, 44, 20, 384);
+        QLinearGradient g(pillar.left(), 0, pillar.right(), 0);
+        g.setColorAt(0, QColor(120, 124, 134));
+        g.setColorAt(0.35, QColor(250, 252, 255));
+        g.setColorAt(0.6, QColor(176, 180, 190));
+        g.setColorAt(1, QColor(100, 104, 112));
+        p.setPen(QPen(QColor(80, 84, 92), 1));
+        p.setBrush(g);
+        p.drawRoundedRect(pillar, 8, 8);
+        p.fillRect(QRectF(x + 8.5, 60, 3, 352), goldGradient(60, 412));
+        for (qreal y : {52.0, 420.0}) {
+            QRadialGradient jewel(QPointF(x + 9, y - 2), 6);
+            jewel.setColorAt(0, QColor(200, 230, 255));
+            jewel.setColorAt(0.5, QColor(30, 90, 220));
+            jewel.setColorAt(1, QColor(10, 20, 90));
+            p.setPen(QPen(QColor(120, 80, 10), 1.5));
+            p.setBrush(jewel);
+            p.drawEllipse(QPointF(x + 10, y), 5.5, 5.5);
+        }
+    }
     // Gold trims above and below the reel band.
     for (qreal y : {4.0, 483.0}) {
         p.fillRect(QRectF(20, y, 760, 3), goldGradient(y, y + 3));

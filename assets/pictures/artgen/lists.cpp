@@ -24,8 +24,8 @@ QImage wellFrame(int frame) {
     if (frame <= 13) {
         drawWell(p, wellRect);
         const qreal t = (frame - 1) / 12.0;          // 0 .. 1
-        const qreal h = 34 + 52 * t;                   // he grows
-        const qreal rise = std::min(1.0, t * 1.6);    // and climbs out
+        const qreal h = 30 + 32 * t;                   // he grows
+        const qreal rise = std::min(1.0, t * 1.5);    // and climbs out
         const qreal rim = wellRimY(wellRect) + 6;
         const qreal top = rim - h * rise;
         const QRectF man(62.5 - h * 0.36, top, h * 0.72, h);
@@ -47,8 +47,8 @@ QImage wellFrame(int frame) {
         drawLaughingFace(p, inner.adjusted(2, 4, -2, 4), mouth);
         p.restore();
         if (frame % 2 == 0) {
-            lettering(p, QRectF(10, 12, 34, 18), "HA!", font(kComic, 16), QColor(255, 230, 60), QColor(120, 60, 0), 1.2);
-            lettering(p, QRectF(82, 12, 34, 18), "HA!", font(kComic, 16), QColor(255, 230, 60), QColor(120, 60, 0), 1.2);
+            lettering(p, QRectF(9, 94, 30, 18), "HA!", font(kComic, 16), QColor(255, 230, 60), QColor(120, 60, 0), 1.2);
+            lettering(p, QRectF(86, 94, 30, 18), "HA!", font(kComic, 16), QColor(255, 230, 60), QColor(120, 60, 0), 1.2);
         }
     }
     return img;

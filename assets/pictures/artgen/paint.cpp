@@ -106,7 +106,7 @@ void goldText(QPainter &p, const QRectF &rect, const QString &text, const QFont 
               Qt::Alignment align) {
     const QPainterPath path = textPath(rect, text, f, align);
     const QRectF b = path.boundingRect();
-    const qreal rim = std::max(1.0, f.pixelSize() / 14.0);
+    const qreal rim = std::max(0.8, f.pixelSize() / 20.0);
     p.save();
     p.setPen(QPen(QColor(0, 0, 0, 80), rim * 2 + 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(QColor(0, 0, 0, 80));

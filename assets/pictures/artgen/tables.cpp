@@ -27,6 +27,14 @@ QImage raceField() {
         g.setColorAt(1, base.darker(108));
         p.fillRect(lane, g);
     }
+    // Grass texture: short blades in lighter and darker greens (fixed seed).
+    unsigned seed = 2024;
+    for (int i = 0; i < 2600; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        const qreal x = (seed >> 8) % (W - 70), y = (seed >> 3) % H;
+        p.setPen(QPen((seed >> 20) & 1 ? QColor(120, 200, 90, 70) : QColor(20, 80, 20, 70), 1));
+        p.drawLine(QPointF(x, y), QPointF(x + ((seed >> 24) % 3) - 1.0, y - 3));
+    }
     // Lane dividers.
     p.setPen(QPen(QColor(255, 255, 255, 150), 1.2, Qt::DashLine));
     for (int i = 1; i < 10; ++i) {
@@ -49,6 +57,15 @@ QImage raceField() {
                        (row + col) % 2 ? QColor(250, 250, 250) : QColor(20, 20, 20));
     p.fillRect(QRectF(0, laneCentre(10) + half + 2, W, H), QColor(30, 90, 30));
     p.fillRect(QRectF(0, 0, W, laneCentre(1) - half - 2), QColor(30, 90, 30));
+    // Lane numbers behind the start.
+    for (int i = 1; i <= 10; ++i) {
+        const QPointF c(22, laneCentre(i));
+        p.setPen(QPen(QColor(30, 30, 30), 1.2));
+        p.setBrush(twoTone(c.y() - 11, c.y() + 11, Qt::white, QColor(210, 210, 210)));
+        p.drawEllipse(c, 11, 11);
+        lettering(p, QRectF(c.x() - 9, c.y() - 8, 18, 16), QString::number(i), font(kSans, 13), QColor(20, 20, 20),
+                  Qt::white, 0, Qt::AlignCenter, false);
+    }
     // Prize board down the right edge.
     const QRectF board(W - 70, 0, 70, H);
     p.fillRect(board, twoTone(0, H, QColor(90, 50, 20), QColor(50, 26, 10)));
