@@ -171,6 +171,23 @@ class WindowTest : public QObject {
     scratch.RemoveDirectory();
     QVERIFY(!QFileInfo::exists(file.absolutePath()));
   }
+
+  // Last: QUIT ends the game only while the machine is ready; afterwards
+  // nothing runs any more.
+  void quitWhileReady() {
+    int exits = 0;
+    game_->window.onExit = [&exits] { ++exits; };
+    QWidget* quit = W({Ctl::btnquit});
+    for (bool ready : {false, true}) {
+      game_->window.SetKeyPreview(ready);
+      QTest::mouseClick(quit, Qt::LeftButton);
+      QCOMPARE(exits, ready ? 1 : 0);
+    }
+    QVERIFY(game_->window.ShutDown());
+    QVERIFY(!game_->window.TimerRunning(tavvy::Timer::tmrtick));
+    QTest::mouseClick(quit, Qt::LeftButton);
+    QCOMPARE(exits, 1);
+  }
 };
 
 QTEST_MAIN(WindowTest)
