@@ -88,6 +88,20 @@ class WindowTest : public QObject {
     QVERIFY(parent->children().indexOf(W(lower)) < parent->children().indexOf(W(upper)));
   }
 
+  // A drawn payline shows in the margins and gaps, never over a reel window.
+  void segmentBeneathReels() {
+    auto& window = game_->window;
+    const ControlRef segment{Ctl::Lineflash, 1};
+    window.SetLine(segment, {870, 3825, 11160, 3825}, {0, 255, 255});
+    window.Show(segment, true);
+    const QImage shot = window.grab().toImage();
+    window.Show(segment, false);
+    const QColor cyan(0, 255, 255);
+    QCOMPARE(shot.pixelColor(62, 255), cyan);   // left margin
+    QCOMPARE(shot.pixelColor(199, 255), cyan);  // gap between reels 1 and 2
+    QVERIFY(shot.pixelColor(130, 255) != cyan); // over reel 1
+  }
+
   // The pressed look: the button hides while held; its action runs on the press.
   void pictureButtonHeld_data() {
     QTest::addColumn<bool>("enabled");
