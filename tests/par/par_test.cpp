@@ -171,7 +171,7 @@ TEST(ParFreeSpinChain, AgreesWithALiteralWalkOfTheSeries) {
       {2, 4, 0.15},                              // a small re-trigger of two spins
   };
   for (int mp : {1, 3}) {
-    const Walk walk{raw, awards, 1, mp};
+    const Walk walk{raw, awards, 1, mp, {}};
     const FreeSpinChain chain(raw, 1, mp, awards);
     for (int spins : {1, 2}) {
       const auto [mean, second, n] = walk.Series(spins, 0);
@@ -183,13 +183,14 @@ TEST(ParFreeSpinChain, AgreesWithALiteralWalkOfTheSeries) {
   }
 }
 
-TEST_F(ParSheet, TheMachineMeasuresTheExactBaseGameRtp) {
+TEST_F(ParSheet, TheMachineMeasuresTheExactRtp) {
   constexpr int kLinesIndex = kLineCounts - 1;
   const Simulation sim = Simulate(4000, 20261213, kLineSteps[kLinesIndex], 6);
   const PlayedFigures exact = PlayedFiguresOf(Sheet().byLines[kLinesIndex], kLineSteps[kLinesIndex], 6);
   EXPECT_EQ(sim.spins, 4000u);
   EXPECT_GE(sim.requests, sim.spins);
   EXPECT_NEAR(sim.BaseRtp(), exact.rtp, sim.BaseHalfWidth99());
+  EXPECT_NEAR(sim.TotalRtp(), exact.totalRtp, sim.TotalHalfWidth99());
 }
 
 }  // namespace

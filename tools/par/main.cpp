@@ -171,18 +171,21 @@ void Simulate(std::uint64_t n, std::uint64_t seed, int lines, const std::vector<
               static_cast<unsigned long long>(n), lines, static_cast<unsigned long long>(seed));
   std::printf("(spin requests taken by the jackpot draw are not counted; base wins are credited spin wins,\n"
               " the awarding spin's own win included; free-spin series wins apart)\n");
-  std::printf("%3s %12s %10s %22s %10s %9s | %8s %10s %10s %10s\n", "mp", "spins", "base RTP", "99% interval",
-              "exact", "inside", "series", "FS RTP", "exact FS", "seconds");
+  std::printf("%3s %10s %10s %22s %10s %6s | %7s %9s %9s | %10s %22s %10s %6s | %7s\n", "mp", "spins", "base RTP",
+              "99% interval", "exact", "inside", "series", "FS RTP", "exact FS", "total RTP", "99% interval", "exact",
+              "inside", "seconds");
   for (int mp : levels) {
     const auto t0 = std::chrono::steady_clock::now();
     const Simulation sim = par::Simulate(n, seed, lines, mp);
     const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     const PlayedFigures f = PlayedFiguresOf(e.byLines[index], lines, mp);
     const double rtp = sim.BaseRtp(), h = sim.BaseHalfWidth99();
-    std::printf("%3d %12llu %10.6f   [%8.6f, %8.6f] %10.6f %9s | %8llu %10.6f %10.6f %10.2f\n", mp,
-                static_cast<unsigned long long>(sim.spins), rtp, rtp - h, rtp + h, f.rtp,
-                (f.rtp >= rtp - h && f.rtp <= rtp + h) ? "yes" : "NO", static_cast<unsigned long long>(sim.series),
-                sim.FreeSpinRtp(), f.freeSpinRtp, secs);
+    const double total = sim.TotalRtp(), th = sim.TotalHalfWidth99();
+    const auto inside = [](double exact, double m, double h) { return exact >= m - h && exact <= m + h ? "yes" : "NO"; };
+    std::printf("%3d %10llu %10.6f   [%8.6f, %8.6f] %10.6f %6s | %7llu %9.6f %9.6f | %10.6f   [%8.6f, %8.6f] %10.6f %6s | %7.2f\n",
+                mp, static_cast<unsigned long long>(sim.spins), rtp, rtp - h, rtp + h, f.rtp, inside(f.rtp, rtp, h),
+                static_cast<unsigned long long>(sim.series), sim.FreeSpinRtp(), f.freeSpinRtp, total, total - th,
+                total + th, f.totalRtp, inside(f.totalRtp, total, th), secs);
   }
 }
 

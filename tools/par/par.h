@@ -126,9 +126,12 @@ struct Simulation {
   double baseWins = 0;             // credited spin wins, awarding spins' own wins included
   double baseWinsSquared = 0;      // per spin, for the confidence interval
   double seriesWins = 0;           // free-spin wins of the series
+  double totalWinsSquared = 0;     // per spin, its series included
   double BaseRtp() const { return baseWins / (spins * bet); }
   double BaseHalfWidth99() const;  // of the base-game RTP
   double FreeSpinRtp() const { return seriesWins / (spins * bet); }
+  double TotalRtp() const { return (baseWins + seriesWins) / (spins * bet); }
+  double TotalHalfWidth99() const;  // of the RTP with free spins
 };
 Simulation Simulate(std::uint64_t spins, std::uint64_t seed, int lines, int machinepay);
 

@@ -41,12 +41,15 @@ Simulation Simulate(std::uint64_t spins, std::uint64_t seed, int lines, int mach
     const double win = machine.m.spinwin;
     sim.baseWins += win;
     sim.baseWinsSquared += win * win;
+    double series = 0;
     if (machine.m.outcome.scattercount >= 3) {
       ++sim.series;
       ui.RunUntil([&] { return ui.Visible({Ctl::takewin}); }, 24LL * 3600 * 1000);
-      sim.seriesWins += machine.m.freespinwin - win;
+      series = machine.m.freespinwin - win;
+      sim.seriesWins += series;
       machine.TakeWin();
     }
+    sim.totalWinsSquared += (win + series) * (win + series);
     ui.RunUntil(ready);
   }
   return sim;
