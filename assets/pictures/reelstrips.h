@@ -1,11 +1,12 @@
 // Symbol order on each reel strip picture, top cell first. The strip
-// pictures are built from these tables, and the tests check them against it.
+// pictures are built from these tables; the tests check the pictures against
+// the machine's own strips in the rules library.
 #pragma once
 
 #include <array>
 #include <string_view>
 
-namespace tavvy {
+namespace tavvy::pictures {
 
 inline constexpr int kReelCount = 5;
 inline constexpr int kStripCells = 29;
@@ -29,4 +30,4 @@ inline constexpr std::array<std::array<std::string_view, kStripCells>, kReelCoun
      "opal", "opal", "J", "sevens", "coin", "Q", "rabbitsfoot", "horseshoe", "cat"},
 }};
 
-}  // namespace tavvy
+}  // namespace tavvy::pictures

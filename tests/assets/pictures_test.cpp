@@ -1,5 +1,5 @@
 #include "pictures.h"
-#include "reelstrips.h"
+#include "tables.h"
 
 #include <QDirIterator>
 #include <QGuiApplication>
@@ -17,6 +17,7 @@ protected:
         static int argc = 1;
         static char name[] = "pictures_tests";
         static char *argv[] = {name, nullptr};
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
         if (!QGuiApplication::instance()) app_ = std::make_unique<QGuiApplication>(argc, argv);
         tavvy::InitPictures();
     }
@@ -90,17 +91,19 @@ TEST_F(Pictures, EveryPictureExistsAtItsSizeAndNoOthers) {
     EXPECT_EQ(found, expected) << "the resource holds pictures the tables above do not name, or lacks some";
 }
 
-TEST_F(Pictures, StripCellsAreTheirSymbols) {
-    for (int reel = 0; reel < tavvy::kReelCount; ++reel) {
-        const QImage strip = load(QString("strips/reel%1").arg(reel + 1)).convertToFormat(QImage::Format_ARGB32);
-        ASSERT_EQ(strip.height(), tavvy::kCellSize * tavvy::kStripCells);
-        for (int cell = 0; cell < tavvy::kStripCells; ++cell) {
-            const auto symbol = tavvy::kReelStrips[reel][cell];
+// The strip pictures must show exactly the strips the machine plays.
+TEST_F(Pictures, StripCellsAreTheMachinesSymbols) {
+    constexpr int cellPx = 125;
+    for (int reel = 1; reel <= tavvy::kReels; ++reel) {
+        const QImage strip = load(QString("strips/reel%1").arg(reel)).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(strip.height(), cellPx * tavvy::kStripCells);
+        for (int cell = 1; cell <= tavvy::kStripCells; ++cell) {
+            const auto symbol = tavvy::SymbolName(tavvy::StripCell(reel, cell));
             const QImage expected =
                 load("symbols/" + QString::fromLatin1(symbol.data(), qsizetype(symbol.size()))).convertToFormat(QImage::Format_ARGB32);
             ASSERT_FALSE(expected.isNull()) << symbol;
-            EXPECT_EQ(strip.copy(0, cell * tavvy::kCellSize, tavvy::kCellSize, tavvy::kCellSize), expected)
-                << "reel " << reel + 1 << " cell " << cell + 1 << " should be " << symbol;
+            EXPECT_EQ(strip.copy(0, (cell - 1) * cellPx, cellPx, cellPx), expected)
+                << "reel " << reel << " cell " << cell << " should be " << symbol;
         }
     }
 }

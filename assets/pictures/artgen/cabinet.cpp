@@ -88,12 +88,22 @@ void goldKey(QPainter &p, const QRectF &r, const QString &text, qreal tilt, bool
     if (pressed) {
         bevel(p, k, 8, silverGradient(k.top(), k.bottom()), 3, false);
     } else {
-        QLinearGradient g(k.topLeft(), k.bottomRight());
-        g.setColorAt(0, QColor(255, 244, 170));
-        g.setColorAt(0.5, QColor(232, 176, 40));
-        g.setColorAt(1, QColor(150, 96, 10));
-        bevel(p, k, 8, g, 3, true);
-        gloss(p, k.adjusted(3, 3, -3, -3), 6, 100);
+        // Dark gold rim, then a brighter gold face.
+        QLinearGradient rim(k.topLeft(), k.bottomRight());
+        rim.setColorAt(0, QColor(255, 236, 150));
+        rim.setColorAt(1, QColor(120, 74, 6));
+        p.setPen(QPen(QColor(90, 54, 4), 1));
+        p.setBrush(rim);
+        p.drawRoundedRect(k, 8, 8);
+        const QRectF face = k.adjusted(3, 3, -3, -3);
+        QLinearGradient g(face.topLeft(), face.bottomRight());
+        g.setColorAt(0, QColor(255, 240, 160));
+        g.setColorAt(0.5, QColor(236, 184, 50));
+        g.setColorAt(1, QColor(196, 136, 20));
+        p.setPen(Qt::NoPen);
+        p.setBrush(g);
+        p.drawRoundedRect(face, 6, 6);
+        gloss(p, face, 6, 110);
     }
     lettering(p, k.adjusted(4, 2, -4, -2), text, font(kSans, px), textColour,
               pressed ? QColor(255, 255, 255, 120) : QColor(255, 240, 200), 1.2, Qt::AlignCenter, !pressed);
@@ -233,8 +243,8 @@ void addCabinet(Catalog &c) {
     for (const auto &b : kPanelButtons) {
         const QString name = b.name;
         if (name == "autoplayon") {
-            c.add("buttons/autoplayon", raised(name, b.w, b.h, "AUTO\nON"));
-            c.add("buttons/autoplayoff", raised("autoplayoff", b.w, b.h, "AUTO\nOFF"));
+            c.add("buttons/autoplayon", raised(name, b.w, b.h, "AUTO ON"));
+            c.add("buttons/autoplayoff", raised("autoplayoff", b.w, b.h, "AUTO OFF"));
         } else {
             c.add("buttons/" + name, raised(name, b.w, b.h, b.label));
         }

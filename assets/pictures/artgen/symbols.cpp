@@ -11,7 +11,7 @@
 namespace art {
 
 namespace {
-constexpr int S = tavvy::kCellSize;
+constexpr int S = tavvy::pictures::kCellSize;
 const QRectF kCell(0, 0, S, S);
 
 QImage letter(const QString &text, QColor centre, QColor edge, const QBrush &fill, QColor rim) {
@@ -414,12 +414,12 @@ void addSymbols(Catalog &c) {
 }
 
 void addStrips(Catalog &c) {
-    for (int reel = 0; reel < tavvy::kReelCount; ++reel) {
-        QImage strip(S, S * tavvy::kStripCells, QImage::Format_RGB32);
+    for (int reel = 0; reel < tavvy::pictures::kReelCount; ++reel) {
+        QImage strip(S, S * tavvy::pictures::kStripCells, QImage::Format_RGB32);
         QPainter p(&strip);
         p.setCompositionMode(QPainter::CompositionMode_Source);
-        for (int cell = 0; cell < tavvy::kStripCells; ++cell) {
-            const auto name = tavvy::kReelStrips[reel][cell];
+        for (int cell = 0; cell < tavvy::pictures::kStripCells; ++cell) {
+            const auto name = tavvy::pictures::kReelStrips[reel][cell];
             p.drawImage(0, cell * S, c.get("symbols/" + QString::fromLatin1(name.data(), name.size())));
         }
         p.end();
