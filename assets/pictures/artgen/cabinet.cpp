@@ -162,7 +162,7 @@ QImage background() {
     goldText(p, QRectF(25, 10, 90, 25), "CREDIT", caption);
     goldText(p, QRectF(230, 10, 70, 25), "LINES", caption);
     goldText(p, QRectF(350, 10, 145, 25), "TOTAL BET", caption);
-    goldText(p, QRectF(550, 10, 55, 25), "WIN", caption);
+    goldText(p, QRectF(555, 10, 45, 25), "WIN", caption);
     // Reel band: one sunken bezel, five black apertures.
     const QRectF band(62, 41, 678, 390);
     bevel(p, band, 6, QColor(46, 48, 56), 3, false);
@@ -178,7 +178,7 @@ QImage background() {
     }
     goldText(p, QRectF(120, 440, 90, 25), "GRAND", caption);
     goldText(p, QRectF(330, 440, 85, 25), "MAJOR", caption);
-    goldText(p, QRectF(548, 440, 80, 25), "MINOR", caption);
+    goldText(p, QRectF(550, 440, 75, 25), "MINOR", caption);
     // Jewels between the jackpot captions.
     for (qreal x : {270.0, 482.0}) {
         QRadialGradient jewel(QPointF(x - 2, 450), 8);

@@ -44,7 +44,9 @@ QImage wellFrame(int frame) {
         const qreal mouth = (frame % 2 == 0) ? 1.0 : 0.35;
         p.save();
         p.setClipRect(inner);
-        drawLaughingFace(p, inner.adjusted(2, 4, -2, 4), mouth);
+        // His head bobs as he laughs.
+        const qreal bob = (frame % 2 == 0) ? -3 : 1;
+        drawLaughingFace(p, inner.adjusted(2, 4 + bob, -2, 4 + bob), mouth);
         p.restore();
         if (frame % 2 == 0) {
             lettering(p, QRectF(9, 94, 30, 18), "HA!", font(kComic, 16), QColor(255, 230, 60), QColor(120, 60, 0), 1.2);
