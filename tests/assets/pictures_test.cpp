@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
 
 namespace {
@@ -33,7 +34,7 @@ struct Series {
     int w, h;
 };
 
-// Numbered series: every member present at its size, and none beyond the end.
+// Numbered series, first..last, all of one size.
 const Series kSeries[] = {
     {"ImageList1/", 1, 24, 125, 125},      {"ImageList2/", 1, 9, 125, 125},
     {"imagelistcards/", 1, 5, 157, 227},   {"imagelistcards/", 6, 9, 28, 28},
@@ -68,27 +69,34 @@ const Named kNamed[] = {
     {"Btnxit", 273, 29},            {"SSCommand2", 294, 37},         {"popup_ad", 497, 447},
 };
 
-TEST_F(Pictures, EveryPictureExistsAtItsSizeAndNoOthers) {
-    int expected = 0;
-    for (const Series &s : kSeries) {
+int seriesPictures() {
+    int n = 0;
+    for (const Series &s : kSeries) n += s.last - s.first + 1;
+    return n;
+}
+
+TEST_F(Pictures, NumberedSeriesHaveTheirCountsAndSizes) {
+    for (const Series &s : kSeries)
         for (int i = s.first; i <= s.last; ++i) {
             const QString name = s.prefix + QString::number(i);
-            const QImage img = load(name);
-            EXPECT_EQ(img.size(), QSize(s.w, s.h)) << name.toStdString();
-            ++expected;
+            EXPECT_EQ(load(name).size(), QSize(s.w, s.h)) << name.toStdString();
         }
-    }
-    for (const Named &n : kNamed) {
-        EXPECT_EQ(load(n.name).size(), QSize(n.w, n.h)) << n.name;
-        ++expected;
-    }
+}
+
+TEST_F(Pictures, NamedPicturesHaveTheirSizes) {
+    for (const Named &n : kNamed) EXPECT_EQ(load(n.name).size(), QSize(n.w, n.h)) << n.name;
+}
+
+// Nothing beyond the tables: a series with a picture too many, or a stray
+// name, shows up here.
+TEST_F(Pictures, ResourceHoldsOnlyTheseTables) {
     int found = 0;
     QDirIterator it(":/pictures", {"*.png"}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         it.next();
         ++found;
     }
-    EXPECT_EQ(found, expected) << "the resource holds pictures the tables above do not name, or lacks some";
+    EXPECT_EQ(found, seriesPictures() + int(std::size(kNamed)));
 }
 
 // The strip pictures must show exactly the strips the machine plays.

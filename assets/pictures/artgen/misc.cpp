@@ -120,7 +120,7 @@ QImage horse(qreal phase, QColor silk, QColor silk2) {
     const qreal a = phase * 2 * M_PI;
     const qreal bob = 2 * std::sin(2 * a);
     p.translate(0, bob);
-    shadowBlob(p, QRectF(22, 58, 76, 10), 90 );
+    shadowBlob(p, QRectF(22, 58, 76, 10), 90);
     const QColor coat(120, 66, 30), dark(70, 36, 14);
     auto leg = [&](QPointF hip, qreal swing, qreal bend, bool near) {
         const qreal up = 13, low = 14;

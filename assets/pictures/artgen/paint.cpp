@@ -255,7 +255,7 @@ QPainterPath suitPath(int suit, const QRectF &r) {
         break;
     case 1: {  // club
         const qreal rr = 0.23 * w;
-        s.addEllipse(P(0.5, 0.26), rr, rr * h / h);
+        s.addEllipse(P(0.5, 0.26), rr, rr);
         s.addEllipse(P(0.25, 0.55), rr, rr);
         s.addEllipse(P(0.75, 0.55), rr, rr);
         QPainterPath stem;

@@ -101,7 +101,7 @@ void goldKey(QPainter &p, const QRectF &r, const QString &text, qreal tilt, bool
 // Lines of text split at '\n', each centred in its share of r.
 void labelLines(QPainter &p, const QRectF &r, const QString &text, qreal px, const QBrush &fill, QColor rim);
 
-// Green scatter frame with the well inside (symbol and animation frames).
+// Green scatter frame and its pale ground; callers draw the well on it.
 void wellCell(QPainter &p, const QRectF &r);
 
 }  // namespace art
