@@ -15,9 +15,9 @@ void Machine::OnTimer(Timer t) {
     case Timer::Timerrespin: Timerrespin_Timer(); break;
     case Timer::tmrdice: tmrdice_Timer(); break;
     case Timer::tmrchariot: tmrchariot_Timer(); break;
-    // The line display, scatter flash and jackpot race arrive with their features.
-    case Timer::tmrlineflash:
-    case Timer::Timerscatters:
+    case Timer::tmrlineflash: tmrlineflash_Timer(); break;
+    case Timer::Timerscatters: Timerscatters_Timer(); break;
+    // The jackpot race arrives with its feature.
     case Timer::tmrbell:
     case Timer::tmrdecidejackpot:
     case Timer::tmrflashwinner:

@@ -154,6 +154,8 @@ class Machine {
   void Timerrespin_Timer();
   void tmrdice_Timer();
   void tmrchariot_Timer();
+  void tmrlineflash_Timer();
+  void Timerscatters_Timer();
 
   Controls& ui_;
   Sound& sound_;

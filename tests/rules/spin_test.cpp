@@ -42,10 +42,11 @@ TEST(Spin, AWinIsCreditedCountedUpAndOffered) {
   EXPECT_EQ(rig.machine.p.bank, 5000 - 25 + 250);
   EXPECT_EQ(rig.ui.Text(C::panelbank), "4975");
   std::vector<std::string> shown;
-  while (rig.ui.TimerRunning(Timer::Timerwincounter)) {
-    rig.ui.RunFor(50);
-    shown.push_back(rig.ui.Text(C::labwin));
-  }
+  rig.ui.onTick = [&](Timer t) {
+    rig.machine.OnTimer(t);
+    if (t == Timer::Timerwincounter) shown.push_back(rig.ui.Text(C::labwin));
+  };
+  rig.ui.RunUntil([&] { return !rig.ui.TimerRunning(Timer::Timerwincounter); });
   const std::vector<std::string> expected{"1",  "11", "21",  "31",  "41",  "51",  "61",  "71",
                                           "81", "91", "101", "121", "151", "191", "231", "250"};
   EXPECT_EQ(shown, expected);

@@ -1,5 +1,5 @@
 // The eleven reel symbols (125 x 125) and the five reel strips built from them.
-#include "../reelstrips.h"
+#include "tables.h"
 #include "paint.h"
 
 #include <QConicalGradient>
@@ -11,7 +11,7 @@
 namespace art {
 
 namespace {
-constexpr int S = tavvy::pictures::kCellSize;
+constexpr int S = tavvy::kCellTwips / tavvy::kTwipsPerPixel;
 const QRectF kCell(0, 0, S, S);
 
 QImage letter(const QString &text, QColor centre, QColor edge, const QBrush &fill, QColor rim) {
@@ -414,16 +414,18 @@ void addSymbols(Catalog &c) {
 }
 
 void addStrips(Catalog &c) {
-    for (int reel = 0; reel < tavvy::pictures::kReelCount; ++reel) {
-        QImage strip(S, S * tavvy::pictures::kStripCells, QImage::Format_RGB32);
+    // The strips come from the machine's own tables, so the reels on screen
+    // can never disagree with the outcomes the rules draw.
+    for (int reel = 1; reel <= tavvy::kReels; ++reel) {
+        QImage strip(S, S * tavvy::kStripCells, QImage::Format_RGB32);
         QPainter p(&strip);
         p.setCompositionMode(QPainter::CompositionMode_Source);
-        for (int cell = 0; cell < tavvy::pictures::kStripCells; ++cell) {
-            const auto name = tavvy::pictures::kReelStrips[reel][cell];
-            p.drawImage(0, cell * S, c.get("symbols/" + QString::fromLatin1(name.data(), name.size())));
+        for (int cell = 1; cell <= tavvy::kStripCells; ++cell) {
+            const auto name = tavvy::SymbolName(tavvy::StripCell(reel, cell));
+            p.drawImage(0, (cell - 1) * S, c.get("symbols/" + QString::fromLatin1(name.data(), name.size())));
         }
         p.end();
-        c.add(QString("strips/reel%1").arg(reel + 1), strip);
+        c.add(QString("strips/reel%1").arg(reel), strip);
     }
 }
 

@@ -1,0 +1,21 @@
+// Where the winning-line display draws each payline: its segments in twips
+// of the window and its colour.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <span>
+
+#include "controls.h"
+#include "tables.h"
+
+namespace tavvy {
+
+struct PaylineDrawing {
+  std::span<const Segment> segments;  // at most 6, for Lineflash(1..n)
+  Rgb colour;
+};
+
+const PaylineDrawing& WinningLineDrawing(int line);
+
+}  // namespace tavvy
