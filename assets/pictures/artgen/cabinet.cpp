@@ -158,9 +158,16 @@ QImage background() {
     for (qreal y : {4.0, 483.0}) {
         p.fillRect(QRectF(20, y, 760, 3), goldGradient(y, y + 3));
     }
+    // A dark display strip across the top: the white readouts stand on it.
+    QLinearGradient display(0, 3, 0, 40);
+    display.setColorAt(0, QColor(34, 30, 48));
+    display.setColorAt(0.5, QColor(12, 10, 20));
+    display.setColorAt(1, QColor(30, 26, 42));
+    bevel(p, QRectF(12, 1, 776, 40), 6, display, 2.5, false);
     const QFont caption = font(kSerif, 24);
     goldText(p, QRectF(25, 10, 90, 25), "CREDIT", caption);
-    goldText(p, QRectF(230, 10, 70, 25), "LINES", caption);
+    // LINES sits a little right so a long credit in dollars stays clear of it.
+    goldText(p, QRectF(252, 10, 62, 25), "LINES", caption);
     goldText(p, QRectF(350, 10, 145, 25), "TOTAL BET", caption);
     goldText(p, QRectF(555, 10, 45, 25), "WIN", caption);
     // Reel band: one sunken bezel, five black apertures.
@@ -176,19 +183,17 @@ QImage background() {
         inner.setColorAt(1, QColor(30, 30, 34));
         p.fillRect(ap.adjusted(2.5, 2.5, -2.5, -2.5), inner);
     }
+    // Plaques behind the jackpot readouts: light under the black and blue
+    // amounts, dark under the white one.
+    struct Plaque { QRectF r; QColor top, bottom; };
+    for (const Plaque& plaque : {Plaque{QRectF(214, 441, 104, 30), QColor(255, 250, 226), QColor(222, 204, 150)},
+                                 Plaque{QRectF(417, 441, 110, 30), QColor(255, 250, 226), QColor(222, 204, 150)},
+                                 Plaque{QRectF(627, 441, 88, 30), QColor(40, 36, 56), QColor(10, 8, 18)}}) {
+        bevel(p, plaque.r, 5, twoTone(plaque.r.top(), plaque.r.bottom(), plaque.top, plaque.bottom), 2, false);
+    }
     goldText(p, QRectF(120, 440, 90, 25), "GRAND", caption);
     goldText(p, QRectF(330, 440, 85, 25), "MAJOR", caption);
     goldText(p, QRectF(550, 440, 75, 25), "MINOR", caption);
-    // Jewels between the jackpot captions.
-    for (qreal x : {270.0, 482.0}) {
-        QRadialGradient jewel(QPointF(x - 2, 450), 8);
-        jewel.setColorAt(0, QColor(255, 200, 200));
-        jewel.setColorAt(0.4, QColor(210, 20, 40));
-        jewel.setColorAt(1, QColor(90, 0, 10));
-        p.setPen(QPen(QColor(120, 80, 10), 2));
-        p.setBrush(jewel);
-        p.drawEllipse(QPointF(x, 452), 7, 7);
-    }
     return img;
 }
 
