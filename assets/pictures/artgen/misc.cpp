@@ -322,8 +322,9 @@ QImage popupAd() {
               QColor(0, 40, 100), 1.5);
     lettering(p, QRectF(60, 236, 377, 40), "Treasure Lagoon", font(kComic, 36), QColor(255, 240, 80),
               QColor(140, 40, 0), 2.5);
-    // PLAY NOW button.
-    const QRectF btn(148, 360, 201, 56);
+    // PLAY NOW button, floating on the pool above where the game's own
+    // RETURN TO GAME button lies over the picture.
+    const QRectF btn(148, 292, 201, 56);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 0, 0, 90));
     p.drawRoundedRect(btn.translated(3, 4), 18, 18);
@@ -332,8 +333,8 @@ QImage popupAd() {
     p.drawRoundedRect(btn.adjusted(4, 4, -4, -4), 14, 14);
     gloss(p, btn.adjusted(4, 4, -4, -4), 14, 130);
     lettering(p, btn.adjusted(12, 6, -12, -6), "PLAY NOW", font(kSans, 30), Qt::white, QColor(90, 0, 0), 1.8);
-    sparkle(p, QPointF(160, 364), 10);
-    sparkle(p, QPointF(340, 412), 8);
+    sparkle(p, QPointF(160, 296), 10);
+    sparkle(p, QPointF(340, 344), 8);
     goldFrame(p, d.rect().adjusted(0.5, 0.5, -0.5, -0.5), 10, 14);
     return d.done();
 }
