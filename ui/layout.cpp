@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "tables.h"
+
 namespace tavvy::ui {
 namespace {
 
@@ -42,7 +44,7 @@ constexpr std::array<const char*, 6> kStrips{"", "strips/reel1", "strips/reel2",
                                              "strips/reel4", "strips/reel5"};
 
 // Each reel window holds its strip and, above it, the three cells that cover
-// its symbols, numbered down reels 1, 3, 5 and up reels 2, 4.
+// its symbols, numbered as the machine numbers its window cells.
 void AddReels(std::vector<ControlRow>& rows) {
   for (int r = 1; r <= 5; ++r) {
     ControlRow window = Row({C::Picture, r}, K::Box, kTopLevel, kReelX[r], 720, 1896, 5644);
@@ -50,7 +52,7 @@ void AddReels(std::vector<ControlRow>& rows) {
     rows.push_back(window);
     rows.push_back(Row({C::reel, r}, K::Image, {C::Picture, r}, r == 4 ? 45 : 0, 0, 1875, 54375, kStrips[r]));
     for (int row = 0; row < 3; ++row) {
-      const int cell = 3 * (r - 1) + (r % 2 == 1 ? row + 1 : 3 - row);
+      const int cell = CellOf(r, row + 1);
       rows.push_back(Row({C::flasher, cell}, K::Box, {C::Picture, r}, 0, 1875 * row, 1875, 1875, "", "", false));
     }
   }

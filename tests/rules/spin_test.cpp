@@ -179,6 +179,20 @@ TEST(Popup, TheTwentiethSpinWithoutAWinOpensIt) {
   EXPECT_EQ(rig.machine.m.nowincount, 0);
 }
 
+TEST(Evaluation, OnlyThePlayedLinesPay) {
+  Rig rig;
+  auto& m = rig.machine.m;
+  m.outcome = OutcomeOf({4, 5, 8, 1, 1});  // sevens on line 6 only
+  for (const auto& [lines, win] : {std::pair{5, 0}, std::pair{10, 50}}) {
+    m.linesplayed = static_cast<std::int16_t>(lines);
+    m.spinwin = 0;
+    rig.machine.EvaluateWins();
+    EXPECT_EQ(m.spinwin, win) << lines;
+    EXPECT_EQ(m.winningline[6], win ? 6 : 0);
+    EXPECT_EQ(m.linecells[6], win ? 3 : 0);
+  }
+}
+
 TEST(Jackpots, GrowWithEveryPaidSpinAfterReachingTheirMinimum) {
   Rig rig;
   rig.machine.p.grand = 200000;
