@@ -1,0 +1,45 @@
+// Over a long session of random spins, free-spin series included, the books
+// always balance: start + inserted - wagered + won = end.
+#include <gtest/gtest.h>
+
+#include "fake_controls.h"
+#include "machine.h"
+
+namespace tavvy::testing {
+namespace {
+
+TEST(Books, BalanceAfterEveryRound) {
+  for (std::uint64_t seed : {1u, 2u, 3u}) {
+    FakeControls ui;
+    FakeSound sound;
+    FakeMusic music;
+    StdRandom random(seed);
+    Machine machine(ui, sound, music, random);
+    ui.onTick = [&](Timer t) { machine.OnTimer(t); };
+    auto& p = machine.p;
+    p.machinepay = 3;
+    p.reelspeed = 10;
+    p.bank = 1000;
+    const long long start = p.bank;
+    int series = 0;
+    for (int request = 0; request < 400; ++request) {
+      if (p.bank < machine.TotalBet()) machine.CoinsinDown();
+      machine.BetperlineDown(1 + request % 5);
+      machine.StartSpin();
+      ui.RunUntil([&] {
+        return ui.Visible({Ctl::takewin}) || (ui.KeyPreview() && machine.m.freespinsawarded == 0 &&
+                                              !ui.TimerRunning(Timer::Timerwincounter));
+      });
+      if (ui.Visible({Ctl::takewin})) {
+        ++series;
+        machine.TakeWin();
+      }
+      ASSERT_EQ(p.bank, start + p.amountinvested - p.wager + p.total) << "seed " << seed << " request " << request;
+    }
+    EXPECT_GT(p.games, 350) << "seed " << seed;
+    if (seed == 1) EXPECT_GT(series, 0) << "no series in the session: the test lost its reach";
+  }
+}
+
+}  // namespace
+}  // namespace tavvy::testing
