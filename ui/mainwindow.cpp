@@ -1,5 +1,7 @@
 #include "mainwindow.h"
 
+#include <QGuiApplication>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -151,6 +153,12 @@ void MainWindow::Hold(ControlRef button, std::function<void()> down, ControlRef 
   b->down = [this, again, down = std::move(down)] {
     released_ = again;
     if (machine_ && !shutDown_ && down) down();
+    // A message box opened by the press swallows the release; the button
+    // must still come back, or the first autoplay would show AUTO ON.
+    if (released_ == again && !(QGuiApplication::mouseButtons() & Qt::LeftButton)) {
+      released_ = nullptr;
+      if (!shutDown_) again->show();
+    }
   };
 }
 
