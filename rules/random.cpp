@@ -17,4 +17,28 @@ double StdRandom::Uniform() {
   return static_cast<double>(engine_() >> 11) * 0x1.0p-53;
 }
 
+double ScriptedRandom::Uniform() {
+  if (queue.empty() && onEmpty) onEmpty();
+  double r = 0.5;
+  if (queue.empty()) {
+    ++beyondScript;
+  } else {
+    r = queue.front();
+    queue.pop_front();
+  }
+  ++drawn;
+  if (afterDraw) afterDraw(drawn);
+  return r;
+}
+
+void ScriptedRandom::QueueStops(const std::array<int, 5>& stops) {
+  for (int s : stops) queue.push_back(For(s, 22));
+}
+
+void ScriptedRandom::QueueSpin(const std::array<int, 5>& stops) {
+  queue.push_back(For(151, 300));
+  QueueStops(stops);
+  queue.push_back(0.0);
+}
+
 }  // namespace tavvy

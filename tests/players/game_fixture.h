@@ -21,22 +21,6 @@ class FakeScratch : public ScratchMusic {
   std::vector<std::string> log;
 };
 
-// Gives the scripted numbers in turn, then 0.5; afterDraw sees each draw's number, from 1.
-class ScriptedRandom : public RandomSource {
- public:
-  double Uniform() override {
-    const double r = next_ < script.size() ? script[next_] : 0.5;
-    ++next_;
-    if (afterDraw) afterDraw(static_cast<int>(next_));
-    return r;
-  }
-  std::vector<double> script;
-  std::function<void(int)> afterDraw;
-
- private:
-  std::size_t next_ = 0;
-};
-
 struct Game {
   Game() { ui.onTick = [this](Timer t) { machine.OnTimer(t); }; }
 

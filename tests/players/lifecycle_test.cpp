@@ -126,7 +126,7 @@ TEST(ExitGame, InTheMiddleOfASettlementKeepsTheWin) {
   game.store.Seed("bank", "1000");
   StartUp(game.context);
   // Not the jackpot draw; stops 1, 10, 1, 1, 1 pay 175 on 25 lines; the payout draw lets it stand.
-  game.random.script = {0.5, 0.0, 9.5 / 22, 0.0, 0.0, 0.0, 0.0};
+  game.random.queue = {0.5, 0.0, 9.5 / 22, 0.0, 0.0, 0.0, 0.0};
   long long bankAtExit = -1;
   int winAtExit = -1;
   game.random.afterDraw = [&](int draw) {

@@ -12,22 +12,6 @@
 
 namespace tavvy::testing {
 
-class ScriptedRandom : public RandomSource {
- public:
-  double Uniform() override {
-    if (queue.empty() && onEmpty) onEmpty();
-    if (queue.empty()) {
-      ADD_FAILURE() << "a draw beyond the script";
-      return 0.5;
-    }
-    const double r = queue.front();
-    queue.pop_front();
-    return r;
-  }
-  std::deque<double> queue;
-  std::function<void()> onEmpty;  // scripts the next draws on demand
-};
-
 using Stops = std::array<int, 5>;
 
 // Outcomes at 25 lines and 1 coin (total bet 25).
@@ -55,8 +39,9 @@ struct Rig {
     machine.p.soundonoff = -1;
   }
 
-  // A draw r that gives k in Draw(r, n).
-  static double For(int k, int n) { return (k - 0.5) / n; }
+  ~Rig() { EXPECT_EQ(random.beyondScript, 0) << "draws beyond the script"; }
+
+  static double For(int k, int n) { return ScriptedRandom::For(k, n); }
 
   void NoJackpot() { random.queue.push_back(For(151, 300)); }
   // One drawn outcome and its payout-level draw.
@@ -65,9 +50,7 @@ struct Rig {
     random.queue.push_back(For(payoutdraw, machine.p.machinepay));
   }
   // Only the stops: an outcome voided before its payout-level draw.
-  void Draws(const Stops& stops) {
-    for (int s : stops) random.queue.push_back(For(s, kStops));
-  }
+  void Draws(const Stops& stops) { random.QueueStops(stops); }
   // A whole base-game spin request, played until the machine is ready again.
   void Spin(const Stops& stops, int payoutdraw = 2) {
     NoJackpot();

@@ -8,7 +8,7 @@
 #include "game.h"
 #include "layout.h"
 #include "qt_store.h"
-#include "scripted_random.h"
+#include "random.h"
 #include "speeds.h"
 
 using tavvy::Ctl;
@@ -22,7 +22,7 @@ class WindowTest : public QObject {
 
   QTemporaryDir folder_;
   std::unique_ptr<tavvy::QtSettingsStore> store_;
-  tavvy::ui::ScriptedRandom random_;
+  tavvy::ScriptedRandom random_;
   std::unique_ptr<tavvy::ui::Game> game_;
 
   QWidget* W(ControlRef c) { return game_->window.Widget(c); }

@@ -9,7 +9,7 @@
 
 #include "game.h"
 #include "qt_store.h"
-#include "scripted_random.h"
+#include "random.h"
 #include "speeds.h"
 
 namespace {
@@ -39,7 +39,7 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QTemporaryDir scratch;
   tavvy::QtSettingsStore store(scratch.path());
-  tavvy::ui::ScriptedRandom random;
+  tavvy::ScriptedRandom random;
   tavvy::ui::Game game(random, store);
   FirstPaint firstPaint(&game.window);
   game.Start();

@@ -8,7 +8,7 @@
 
 #include "game.h"
 #include "qt_store.h"
-#include "scripted_random.h"
+#include "random.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ int main(int argc, char* argv[]) {
   QDir().mkpath(out.path());
   QTemporaryDir scratch;
   tavvy::QtSettingsStore store(scratch.path());
-  tavvy::ui::ScriptedRandom random;
+  tavvy::ScriptedRandom random;
   tavvy::ui::Game game(random, store);
   game.Start();
   game.window.show();
