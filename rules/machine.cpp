@@ -17,19 +17,19 @@ void Machine::OnTimer(Timer t) {
     case Timer::tmrchariot: tmrchariot_Timer(); break;
     case Timer::tmrlineflash: tmrlineflash_Timer(); break;
     case Timer::Timerscatters: Timerscatters_Timer(); break;
-    // The jackpot race arrives with its feature.
-    case Timer::tmrbell:
-    case Timer::tmrdecidejackpot:
-    case Timer::tmrflashwinner:
-    case Timer::Count_: ui_.StopTimer(t); break;
+    case Timer::tmrbell: tmrbell_Timer(); break;
+    case Timer::tmrdecidejackpot: tmrdecidejackpot_Timer(); break;
+    case Timer::tmrflashwinner: tmrflashwinner_Timer(); break;
+    case Timer::Count_: break;
   }
 }
 
-// The race arrives with the jackpot feature; until then the draw that would
-// start it ends the spin request, as the feature's start does.
-void Machine::StartJackpotFeature() { m.jackpotdraw = 0; }
-
 void Machine::PayOutstanding() {
+  // A race already won: its prize is decided, only not yet shown paid.
+  if (ui_.TimerRunning(Timer::tmrflashwinner)) {
+    PayRacePrize();
+    ui_.StopTimer(Timer::tmrflashwinner);
+  }
   if (winPending_) {
     Add(p.bank, m.spinwin);
     winPending_ = false;

@@ -56,6 +56,7 @@ struct MachineState {
   std::int16_t raceframe = 0;
   std::int16_t flashphase = 0;
   std::int16_t flashticks = 0;
+  std::array<double, 11> horseleft{};  // twips; horses 1..10
   // gamble
   std::int32_t atrisk = 0;
   std::int16_t gamblecount = 0;
@@ -154,6 +155,10 @@ class Machine {
   void Timerrespin_Timer();
   void tmrdice_Timer();
   void tmrchariot_Timer();
+  void tmrbell_Timer();
+  void tmrdecidejackpot_Timer();
+  void tmrflashwinner_Timer();
+  void PayRacePrize();
   void tmrlineflash_Timer();
   void Timerscatters_Timer();
 

@@ -26,6 +26,12 @@ inline constexpr int kFirstPhasePasses = 6;
 inline constexpr int kMusicTicks = 160;    // from the awarding spin to the music
 inline constexpr int kRespinTicks = 60;    // between free spins
 
+// The jackpot feature's pauses (ms) and the race's tick.
+inline constexpr int kBellWait = 2000;
+inline constexpr int kFieldWait = 200;
+inline constexpr int kStartWait = 1000;
+inline constexpr int kRaceTick = 50;
+
 inline constexpr int kAutoplayStartDelay = 20;  // ticks
 inline constexpr int kPopupAfterLosses = 20;    // base-game spins without a win
 

@@ -140,7 +140,7 @@ std::vector<ControlRow> Build() {
   rows.push_back(Row({C::winner}, K::Image, kTopLevel, 9750, 4630, 1290, 495, "winner", "", false));
   // The windowed layer.
   for (int i = 0; i <= 10; ++i)
-    rows.push_back(Row({C::horse, i}, K::Box, kTopLevel, 0, 0, 0, 0, "", "", false));
+    rows.push_back(Row({C::horse, i}, K::Box, kTopLevel, 0, 0, 900, 510, "", "", false));  // a race frame
   AddReels(rows);
   ControlRow menu = Row({C::menupic}, K::Box, kTopLevel, 0, 3950, 1815, 2655, "", "", false);
   menu.filled = true;  // the system's menu-text colour

@@ -1,5 +1,6 @@
-// Over a long session of random spins, free-spin series included, the books
-// always balance: start + inserted - wagered + won = end.
+// Over a long session of random spins, free-spin series and jackpot races
+// included, the books always balance: start + inserted - wagered + won +
+// jackpots = end.
 #include <gtest/gtest.h>
 
 #include "fake_controls.h"
@@ -27,17 +28,22 @@ TEST(Books, BalanceAfterEveryRound) {
       machine.BetperlineDown(1 + request % 5);
       machine.StartSpin();
       ui.RunUntil([&] {
+        const bool racing = ui.TimerRunning(Timer::tmrbell) || ui.TimerRunning(Timer::tmrdecidejackpot) ||
+                            ui.TimerRunning(Timer::tmrflashwinner);
         return ui.Visible({Ctl::takewin}) || (ui.KeyPreview() && machine.m.freespinsawarded == 0 &&
-                                              !ui.TimerRunning(Timer::Timerwincounter));
+                                              !ui.TimerRunning(Timer::Timerwincounter) && !racing);
       });
       if (ui.Visible({Ctl::takewin})) {
         ++series;
         machine.TakeWin();
       }
-      ASSERT_EQ(p.bank, start + p.amountinvested - p.wager + p.total) << "seed " << seed << " request " << request;
+      ASSERT_EQ(p.bank, start + p.amountinvested - p.wager + p.total + p.jackpotbank)
+          << "seed " << seed << " request " << request;
     }
     EXPECT_GT(p.games, 350) << "seed " << seed;
-    if (seed == 1) EXPECT_GT(series, 0) << "no series in the session: the test lost its reach";
+    if (seed == 1) {
+      EXPECT_GT(series, 0) << "no series in the session: the test lost its reach";
+    }
   }
 }
 

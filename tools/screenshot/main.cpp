@@ -1,5 +1,6 @@
 // tavvy-screenshot <dir>: the real main window, offscreen, started from a
-// throwaway store; writes start.png, then win.png after a scripted winning spin.
+// throwaway store; writes start.png, then win.png after a scripted winning spin and
+// race.png during a jackpot race.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -56,5 +57,15 @@ int main(int argc, char* argv[]) {
   // Catch the winning line while it is lit.
   for (int i = 0; i < 40 && !game.window.Visible({tavvy::Ctl::Lineflash, 1}); ++i) RunFor(25);
   ok = Save(game.window, out.filePath("win.png")) && ok;
+
+  // The jackpot race, half run: lanes 1 to 10 at staggered strides.
+  RunFor(1000);
+  random.queue.push_back(tavvy::ScriptedRandom::For(1, 300));
+  random.onEmpty = [&random] {
+    for (int horse = 1; horse <= 10; ++horse) random.queue.push_back(0.4 + 0.05 * ((horse * 7) % 10));
+  };
+  machine.KeyPress(' ');
+  RunFor(1300 + 60 * 50);
+  ok = Save(game.window, out.filePath("race.png")) && ok;
   return ok ? 0 : 1;
 }

@@ -1,0 +1,154 @@
+// The progressive jackpots' feature: a bell, a horse race of ten lanes, and
+// the prize of the winning lane.
+#include <array>
+
+#include "machine.h"
+#include "numbers.h"
+#include "speeds.h"
+
+namespace tavvy {
+namespace {
+
+using C = Ctl;
+
+constexpr int kHorses = 10;
+constexpr int kRaceFrames = 10;
+constexpr int kStartLeft = 1000;       // twips
+constexpr int kFinish = 8750;          // a horse wins when its left + 255 reaches it
+constexpr int kNose = 255;
+constexpr int kStride = 100;           // most a horse moves in one tick
+constexpr int kWinnerLeft = 9820;
+constexpr int kFlashTicks = 100;
+constexpr Segment kStartLine{2520, 680, 2520, 6400};
+
+enum class Prize { minor, major, grand, fifty, hundred };
+
+struct Lane {
+  Prize prize;
+  int winnerTop;  // where the WINNER banner stands beside the lane
+};
+// Lanes from the top; horse i runs in lane i.
+constexpr std::array<Lane, kHorses + 1> kLanes{{
+    {Prize::minor, 0},  // unused
+    {Prize::minor, 840},  {Prize::fifty, 1400},   {Prize::hundred, 1940}, {Prize::minor, 2480},
+    {Prize::grand, 3020}, {Prize::fifty, 3580},   {Prize::minor, 4120},   {Prize::major, 4630},
+    {Prize::hundred, 5200}, {Prize::minor, 5700},
+}};
+
+int HorseTop(int horse) { return 550 * horse + 250; }
+
+}  // namespace
+
+void Machine::StartJackpotFeature() {
+  Play(Clip::RESOURCE_ID_139);
+  ui_.ShowAll(C::Lineflash, false);
+  ui_.Show({C::spinsleft}, true);
+  ui_.SetTextColor({C::spinsleft}, {0, 0, 255});
+  for (Ctl gamble : {C::lblsuit, C::gamblewin, C::lblblackred, C::betred, C::betblack, C::cancelbet})
+    ui_.Show({gamble}, false);
+  ui_.SetKeyPreview(false);
+  ui_.StopTimer(Timer::Timerscatters);
+  m.scatterframe = 0;
+  ui_.StopTimer(Timer::tmrlineflash);
+  ui_.ShowAll(C::flasher, false);
+  m.jackpotdraw = 0;
+  ui_.Sleep(kBellWait);
+  ui_.DoEvents();
+  ui_.StopTimer(Timer::tmrautospin);
+  ui_.Enable({C::btnopenmenu}, false);
+  ui_.Show({C::btnunloadpays}, false);
+  ui_.SetPicture({C::jackpotframe}, {ImageList::ImageListbacks, 1});
+  ui_.StartTimer(Timer::tmrbell);
+  ui_.Sleep(kFieldWait);
+  ui_.SetKeyPreview(false);
+}
+
+void Machine::tmrbell_Timer() {
+  ui_.Show({C::panfreespin}, false);
+  ui_.DoEvents();
+  ui_.ShowAll(C::Picture, false);
+  ui_.SetLine({C::Line1}, kStartLine, {0, 0, 0});
+  ui_.Show({C::Line1}, true);
+  ui_.Show({C::jackpotframe}, true);
+  ui_.Move({C::jackpotframe}, 1000, 680);
+  ui_.StopTimer(Timer::tmrbell);
+  ui_.SetInterval(Timer::tmrdecidejackpot, kRaceTick);
+  ui_.StartTimer(Timer::tmrdecidejackpot);
+  m.raceframe = 0;
+  for (int i = 1; i <= kHorses; ++i) {
+    ui_.SetPicture({C::horse, i}, {ImageList::race, m.raceframe + i});
+    m.horseleft[i] = kStartLeft;
+    ui_.Move({C::horse, i}, kStartLeft, HorseTop(i));
+  }
+  ui_.ShowAll(C::horse, true);
+  ui_.DoEvents();
+  ui_.Sleep(kStartWait);
+}
+
+void Machine::tmrdecidejackpot_Timer() {
+  if (m.raceframe == 0 && SoundOn()) sound_.PlayLooped(Clip::RESOURCE_ID_141);
+  if (++m.raceframe > kRaceFrames) m.raceframe = 1;
+  ui_.Show({C::Line1}, false);
+  // Every horse moves in every tick, even after one has won: a later horse
+  // reaching the line in the same tick takes the win.
+  for (int i = 1; i <= kHorses; ++i) {
+    m.horseleft[i] += random_.Uniform() * kStride;
+    ui_.Move({C::horse, i}, static_cast<int>(m.horseleft[i]), HorseTop(i));
+    ui_.SetPicture({C::horse, i}, {ImageList::race, m.raceframe + i});
+    if (m.horseleft[i] + kNose < kFinish) continue;
+    Play(Clip::RESOURCE_ID_154);
+    ui_.StopTimer(Timer::tmrdecidejackpot);
+    ui_.StartTimer(Timer::tmrflashwinner);
+    m.lastjackpot = i + 1;
+    ui_.Move({C::winner}, kWinnerLeft, kLanes[i].winnerTop);
+  }
+}
+
+void Machine::tmrflashwinner_Timer() {
+  Add(m.flashticks, 1);
+  Add(m.flashphase, 1);
+  if (m.flashphase <= 3) ui_.Show({C::winner}, true);
+  if (m.flashphase > 5) ui_.Show({C::winner}, false);
+  if (m.flashphase > 10) m.flashphase = 0;
+  if (m.flashticks < kFlashTicks) return;
+  PayRacePrize();
+  ShowBank();
+  ui_.Show({C::panfreespin}, true);
+  ui_.ShowAll(C::horse, false);
+  if (m.autoplaying == 10) ui_.StartTimer(Timer::tmrautospin);
+  ui_.ShowAll(C::Picture, true);
+  ui_.Show({C::freespinslab}, false);
+  ui_.Show({C::spinsleft}, false);
+  ui_.Show({C::jackpotframe}, false);
+  m.jackpotdraw = 0;
+  ui_.Enable({C::btnopenmenu}, true);
+  ui_.StopTimer(Timer::tmrflashwinner);
+  m.flashticks = 0;
+  ui_.Show({C::winner}, false);
+}
+
+// Pays the winning lane's prize: a jackpot starts again from its minimum.
+void Machine::PayRacePrize() {
+  const int horse = m.lastjackpot - 1;
+  if (horse < 1 || horse > kHorses) return;
+  struct Pool { std::int32_t* amount; std::int16_t* won; int minimum; Ctl label; };
+  const Prize prize = kLanes[horse].prize;
+  if (prize == Prize::fifty || prize == Prize::hundred) {
+    const std::int32_t amount = TotalBet() * (prize == Prize::fifty ? 50 : 100);
+    Add(p.bank, amount);
+    m.lastjackpot = amount;
+    Add(p.jackpotbank, amount);
+    return;
+  }
+  const Pool pool = prize == Prize::minor   ? Pool{&p.minor, &p.minorwon, 2000, C::lblminor}
+                    : prize == Prize::major ? Pool{&p.major, &p.majorwon, 20000, C::lblmajor}
+                                            : Pool{&p.grand, &p.grandwon, 200000, C::lblgrand};
+  Add(p.bank, *pool.amount);
+  m.lastjackpot = *pool.amount;
+  Add(*pool.won, 1);
+  Add(p.jackpotbank, m.lastjackpot);
+  *pool.amount = pool.minimum;
+  ui_.SetText({pool.label}, Money(*pool.amount));
+}
+
+}  // namespace tavvy
