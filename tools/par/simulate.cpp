@@ -33,8 +33,12 @@ Simulation Simulate(std::uint64_t spins, std::uint64_t seed, int lines, int mach
     ++sim.requests;
     machine.StartSpin();
     if (machine.p.games == games) {
-      // The jackpot draw took this request: no bet, no spin.
-      ui.RunUntil(ready);
+      // The jackpot draw took this request: no bet, no spin. Its race runs
+      // to the end (its prize is not part of the measured RTP).
+      ui.RunUntil([&] {
+        return ready() && !ui.TimerRunning(Timer::tmrbell) && !ui.TimerRunning(Timer::tmrdecidejackpot) &&
+               !ui.TimerRunning(Timer::tmrflashwinner);
+      });
       continue;
     }
     ++sim.spins;
