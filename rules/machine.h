@@ -122,6 +122,14 @@ class Machine {
   // Collecting a free-spin total: the Click of takewin.
   void TakeWin();
 
+  // The side menu (pointer over MENU; released on MENU or moved over the
+  // bare window), ABOUT and the OPTIONS button.
+  void OpenSideMenu();
+  void CloseSideMenu();
+  void AboutClick();
+  void BtnopenmenuDown();
+  void BtnopenmenuUp();
+
   // Everything that belongs to the player but is not in bank yet, paid in;
   // an exit calls it before saving, so no exit ever loses money.
   void PayOutstanding();

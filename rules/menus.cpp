@@ -1,0 +1,34 @@
+// The side menu and the OPTIONS button: the ways out of play.
+#include "machine.h"
+
+namespace tavvy {
+namespace {
+using C = Ctl;
+}
+
+// Runs on every pointer move over MENU, so it repeats while the pointer rests there.
+void Machine::OpenSideMenu() {
+  if (m.freespinmode == -1 || m.autoplaying == 10) return;
+  if (ui_.Visible({C::jackpotframe})) return;
+  ui_.Enable({C::doublebutton}, false);
+  ui_.Show({C::menupic}, true);
+}
+
+void Machine::CloseSideMenu() { ui_.Show({C::menupic}, false); }
+
+void Machine::AboutClick() {
+  if (m.freespinmode == -1) return;
+  Play(Clip::RESOURCE_ID_128);
+  ui_.ShowWindow(Window::abouttavvy, true);
+  ui_.Show({C::menupic}, false);
+}
+
+void Machine::BtnopenmenuDown() {
+  if (m.freespinmode == -1) return;
+  ui_.Show({C::btnopenmenu}, false);
+  ui_.ShowWindow(Window::tavvyoptions, true);
+}
+
+void Machine::BtnopenmenuUp() { ui_.Show({C::btnopenmenu}, true); }
+
+}  // namespace tavvy
