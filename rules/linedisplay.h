@@ -17,5 +17,7 @@ struct PaylineDrawing {
 };
 
 const PaylineDrawing& WinningLineDrawing(int line);
+// Where hovering marker 1..26 draws its line over the empty apertures.
+std::span<const Segment> HoverSegments(int marker);
 
 }  // namespace tavvy

@@ -130,6 +130,13 @@ class Machine {
   void BtnopenmenuDown();
   void BtnopenmenuUp();
 
+  // The payline and pay-table views; hovering a line marker draws its line.
+  void LinMouseMove(int k);
+  void ViewpaylinesClick();
+  void Btnreturn2gameClick();
+  void MnuviewpaytableClick();
+  void BtnunloadpaysClick();
+
   // Everything that belongs to the player but is not in bank yet, paid in;
   // an exit calls it before saving, so no exit ever loses money.
   void PayOutstanding();

@@ -41,7 +41,9 @@ void PictureButton::mousePressEvent(QMouseEvent* e) {
 
 void PictureButton::mouseReleaseEvent(QMouseEvent* e) {
   const bool clicked = pressed_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
+  const bool released = pressed_ && e->button() == Qt::LeftButton;
   pressed_ = false;
+  if (released && up) up();
   if (clicked && click) click();
 }
 

@@ -33,6 +33,7 @@ class PictureButton : public PictureItem {
  public:
   PictureButton(QWidget* parent, bool holds);
   std::function<void()> down;
+  std::function<void()> up;  // any release of a press that began here
   std::function<void()> click;
 
  protected:

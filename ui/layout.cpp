@@ -156,7 +156,7 @@ std::vector<ControlRow> Build() {
                      "Turn Auto Mode OFF", false));
   rows.push_back(Row({C::doublebutton}, K::HoldButton, kPanel, 10320, 160, 1470, 1140, "buttons/doublebutton",
                      "Gamble your Win"));
-  rows.push_back(Row({C::btnmenu}, K::HoldButton, kTopLevel, 200, 6600, 1080, 345, "btnmenu",
+  rows.push_back(Row({C::btnmenu}, K::ClickButton, kTopLevel, 200, 6600, 1080, 345, "btnmenu",
                      "Pay Table, Paylines, About"));
   rows.push_back(Row({C::btnquit}, K::ClickButton, kTopLevel, 10800, 6600, 1095, 375, "btnquit"));
   rows.push_back(Row({C::btnunloadpays}, K::ClickButton, kTopLevel, 9000, 1000, 1770, 645, "btnunloadpays", "", false));

@@ -176,7 +176,20 @@ void MainWindow::WireActions() {
   Hold({C::coinsin}, [this] { machine_->CoinsinDown(); }, {C::coinsin});
   Hold({C::autoplayon}, [this] { machine_->AutoplayOnDown(); }, {C::autoplayoff});
   Hold({C::autoplayoff}, [this] { machine_->AutoplayOffDown(); }, {C::autoplayon});
-  for (Ctl held : {C::btnopenmenu, C::doublebutton, C::btnmenu}) Hold({held}, {}, {held});
+  Hold({C::btnopenmenu}, [this] { machine_->BtnopenmenuDown(); }, {C::btnopenmenu});
+  Hold({C::doublebutton}, {}, {C::doublebutton});
+  // The side menu opens by merely pointing at MENU (see the mouse moves below).
+  auto* menu = static_cast<PictureButton*>(Widget({C::btnmenu}));
+  menu->down = [this] { Act([this] { machine_->OpenSideMenu(); }); };
+  menu->up = [this] { Act([this] { machine_->CloseSideMenu(); }); };
+  menu->setMouseTracking(true);
+  for (int k = 1; k <= 26; ++k) Widget({C::lin, k})->setMouseTracking(true);
+  setMouseTracking(true);
+  Click({C::about}, [this] { machine_->AboutClick(); });
+  Click({C::viewpaylines}, [this] { machine_->ViewpaylinesClick(); });
+  Click({C::mnuviewpaytable}, [this] { machine_->MnuviewpaytableClick(); });
+  Click({C::Btnreturn2game}, [this] { machine_->Btnreturn2gameClick(); });
+  Click({C::btnunloadpays}, [this] { machine_->BtnunloadpaysClick(); });
   Click({C::takewin}, [this] { machine_->TakeWin(); });
   Click({C::btnquit}, [this] {
     if (keyPreview_) Exit();
@@ -365,7 +378,31 @@ void MainWindow::changeEvent(QEvent* e) {
   }
 }
 
+void MainWindow::Act(const std::function<void()>& action) {
+  if (machine_ && !shutDown_) action();
+}
+
+// Pointer moves: over MENU it opens the side menu, over the bare window it
+// closes it, over an enabled line marker it draws that marker's line.
+void MainWindow::MouseMoved(QObject* watched, QMouseEvent* e) {
+  if (watched == this) {
+    if (!childAt(e->position().toPoint())) Act([this] { machine_->CloseSideMenu(); });
+    return;
+  }
+  if (watched == Widget({C::btnmenu})) {
+    Act([this] { machine_->OpenSideMenu(); });
+    return;
+  }
+  for (int k = 1; k <= 26; ++k) {
+    if (watched == Widget({C::lin, k})) {
+      Act([this, k] { machine_->LinMouseMove(k); });
+      return;
+    }
+  }
+}
+
 bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
+  if (e->type() == QEvent::MouseMove) MouseMoved(watched, static_cast<QMouseEvent*>(e));
   if (e->type() == QEvent::MouseButtonRelease && released_) {
     QWidget* again = released_;
     released_ = nullptr;

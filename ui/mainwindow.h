@@ -84,6 +84,8 @@ class MainWindow final : public QWidget, public Controls {
   void WireActions();
   void Hold(ControlRef button, std::function<void()> down, ControlRef showOnRelease);
   void Click(ControlRef button, std::function<void()> click);
+  void Act(const std::function<void()>& action);
+  void MouseMoved(QObject* watched, QMouseEvent* e);
   void Tick(Timer t);
   void Exit();
   void FlushPainting();
