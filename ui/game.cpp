@@ -25,6 +25,38 @@ Game::Game(RandomSource& random, SettingsStore& store)
   window.Attach(&machine);
   window.onExit = [this] { ExitGame(context); };
   window.onActivate = [this] { Activate(context); };
+  window.onOtherWindow = [this](Window w, bool visible) { OtherWindow(w, visible); };
+  // The links and the way back to the main window, for the about window and the popup.
+  about::GameWeb().links = about::ReadLinks(store);
+  about::GameWeb().platform.showMain = [this] {
+    window.show();
+    window.raise();
+    window.activateWindow();
+  };
+}
+
+Game::~Game() {
+  // The about window and the popup's way back both point at this game.
+  delete about_.data();
+  about::GameWeb().platform.showMain = {};
+}
+
+void Game::OtherWindow(Window w, bool visible) {
+  switch (w) {
+    case Window::abouttavvy:
+      if (!visible) {
+        if (about_) about_->close();
+        return;
+      }
+      // Built afresh on every opening; a second opening only brings it to the front.
+      if (!about_) about_ = new about::AboutWindow(about::GameWeb());
+      about_->show();
+      about_->raise();
+      about_->activateWindow();
+      return;
+    default:
+      return;
+  }
 }
 
 void Game::Start() {

@@ -3,6 +3,9 @@
 // the benchmark all build it the same way.
 #pragma once
 
+#include <QPointer>
+
+#include "aboutwindow.h"
 #include "audio.h"
 #include "lifecycle.h"
 #include "machine.h"
@@ -18,6 +21,7 @@ struct Resources {
 class Game {
  public:
   Game(RandomSource& random, SettingsStore& store);
+  ~Game();
   // Load of the main window; the caller shows it afterwards.
   void Start();
 
@@ -29,6 +33,12 @@ class Game {
   MainWindow window;
   Machine machine;
   GameContext context;
+
+ private:
+  // Windows other than the main window and the popup, by Window.
+  void OtherWindow(Window w, bool visible);
+  // The about window while it is open.
+  QPointer<about::AboutWindow> about_;
 };
 
 }  // namespace tavvy::ui

@@ -7,22 +7,36 @@
 
 namespace tavvy::ui {
 
-Popup::Popup(std::function<void()> onReturn)
-    : onReturn_(std::move(onReturn)), picture_(QStringLiteral(":/pictures/popup_ad.png")) {
+Popup::Popup(std::function<void()> onReturn, about::Web web) : onReturn_(std::move(onReturn)), web_(std::move(web)) {
   setWindowTitle(QStringLiteral("Play for Real Money "));
   setFixedSize(503, 451);
   setAttribute(Qt::WA_DeleteOnClose);
+  auto* picture = new PictureButton(this, false);
+  picture->setObjectName(QStringLiteral("Picture1"));
+  picture->SetPixmap(QPixmap(QStringLiteral(":/pictures/popup_ad.png")));
+  picture->setGeometry(rect());
+  picture->setToolTip(QStringLiteral(
+      "This link will take you to a safe online Casino where  an SSL certificate protects sensitive information "
+      "entered into that site as it travels from the site to a server."));
+  picture->click = [this] { Picture1Click(); };
   auto* back = new PictureButton(this, false);
+  back->setObjectName(QStringLiteral("SSCommand2"));
   back->SetPixmap(QPixmap(QStringLiteral(":/pictures/SSCommand2.png")));
   back->setGeometry(104, 368, qMax(1, back->Pixmap().width()), qMax(1, back->Pixmap().height()));
-  back->setToolTip(QStringLiteral("RETURN TO GAME"));
+  back->setToolTip(QStringLiteral("Return to Wembra-Slots Free  game"));
   back->click = [this] { close(); };
 }
 
+void Popup::Picture1Click() {
+  const about::Platform& platform = web_.platform;
+  if (!platform.connected()) return about::NotConnected(platform, this);
+  platform.message(this, QMessageBox::Information, QString(), about::CasinoNotice(web_.links));
+  about::ExecuteLink(platform, web_.links.casino);
+}
+
 void Popup::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  painter.fillRect(rect(), Qt::white);
-  painter.drawPixmap(0, 0, picture_);
+  // Light yellow shows in the thin margin the picture leaves.
+  QPainter(this).fillRect(rect(), QColor(255, 255, 192));
 }
 
 void Popup::closeEvent(QCloseEvent* e) {

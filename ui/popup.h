@@ -2,15 +2,19 @@
 // every way out of it brings the main window back.
 #pragma once
 
-#include <QPixmap>
 #include <QWidget>
 #include <functional>
+
+#include "links.h"
 
 namespace tavvy::ui {
 
 class Popup final : public QWidget {
  public:
-  explicit Popup(std::function<void()> onReturn);
+  explicit Popup(std::function<void()> onReturn, about::Web web = about::GameWeb());
+
+  // Click of the advertisement: announce the outside casino and open it.
+  void Picture1Click();
 
  protected:
   void paintEvent(QPaintEvent*) override;
@@ -19,7 +23,7 @@ class Popup final : public QWidget {
  private:
   void Return();
   std::function<void()> onReturn_;
-  QPixmap picture_;
+  about::Web web_;
   bool returned_ = false;
 };
 
