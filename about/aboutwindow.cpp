@@ -79,7 +79,8 @@ void AboutWindow::Build() {
   picIcon->setPixmap(QPixmap(QStringLiteral(":/pictures/icon32.png")));
   picIcon->setGeometry(8, 8, 32, 32);
   Label(this, "lblTitle", TitleLine(web_.links), Qt::white, 9.75, {56, 8, 199, 39});
-  Label(this, "Label2", QStringLiteral("See More Slots At :-"), Qt::yellow, 14.25, {12, 64, 156, 25});
+  // Wider than drawn, so the serif face here keeps the closing ":-" whole.
+  Label(this, "Label2", QStringLiteral("See More Slots At :-"), Qt::yellow, 14.25, {12, 64, 200, 25});
   Label(this, "lblfeedback", QStringLiteral(" Feedback ? Please email me "), Qt::yellow, 12, {12, 96, 203, 29});
   auto* cmdwembra = Button(this, "cmdwembra", QStringLiteral("Wembra-Slots"),
                            QStringLiteral("To my web site and more slots to chose from."), {216, 64, 141, 22});
