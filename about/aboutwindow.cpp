@@ -126,8 +126,10 @@ void AboutWindow::changeEvent(QEvent* e) {
 
 void AboutWindow::Centre() {
   if (!screen()) return;
+  // The whole window, border and caption included, as the design measures it.
   const QRect area = screen()->geometry();
-  move(area.x() + area.width() / 2 - width() / 2, area.y() + area.height() / 2 - height() / 2);
+  const QSize outer = frameGeometry().size();
+  move(area.x() + area.width() / 2 - outer.width() / 2, area.y() + area.height() / 2 - outer.height() / 2);
 }
 
 }  // namespace tavvy::about

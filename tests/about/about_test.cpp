@@ -1,6 +1,7 @@
 // The about window and the popup with the platform replaced: no link really
 // opens, no network is asked and no box waits for a click.
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <memory>
 
@@ -195,17 +196,25 @@ class AboutTest : public QObject {
       return found;
     };
     about_.reset();
-    game_->window.ShowWindow(Window::abouttavvy, true);
-    game_->window.ShowWindow(Window::abouttavvy, true);
+    game_->machine.AboutClick();
+    game_->machine.AboutClick();
     QCOMPARE(abouts().size(), 1);
     AboutWindow* first = abouts()[0];
     QCOMPARE(first->size(), QSize(382, 178));
     QCOMPARE(first->windowTitle(), QString("Tavvy Slots"));
     QVERIFY(!(first->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    // Centred when it opens and again whenever it is activated.
+    const QPoint centre = first->screen()->geometry().center();
+    QVERIFY((first->frameGeometry().center() - centre).manhattanLength() <= 2);
+    first->move(0, 0);
+    game_->window.activateWindow();
+    QTRY_VERIFY(!first->isActiveWindow());
+    first->activateWindow();
+    QTRY_VERIFY((first->frameGeometry().center() - centre).manhattanLength() <= 2);
     QPointer<AboutWindow> alive(first);
     first->close();
     QTRY_VERIFY(alive.isNull());
-    game_->window.ShowWindow(Window::abouttavvy, true);
+    game_->machine.AboutClick();
     QCOMPARE(abouts().size(), 1);
     abouts()[0]->close();
   }
