@@ -1,0 +1,98 @@
+// The options window `tavvyoptions`: player slots, the player's name and
+// statistics, and the payout, reel speed, sound and win counter options.
+// It keeps nothing of its own: every control works on the current player's
+// globals, and it is built afresh on every opening.
+#pragma once
+
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <string>
+
+#include "lifecycle.h"
+#include "options_texts.h"
+
+class QAbstractButton;
+class QButtonGroup;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+
+namespace tavvy {
+
+// A message box of this window. Inform has one OK button; Ask offers Yes
+// and No with No as the default, and its answer is true for Yes.
+struct Message {
+  enum class Kind { Inform, Ask } kind;
+  std::string title;
+  std::string text;
+};
+using Asker = std::function<bool(const Message&)>;
+// The real, modal message box.
+bool ShowMessageBox(QWidget* parent, const Message& message);
+
+// What the window does to the main window beyond its named controls.
+struct OptionsHooks {
+  std::function<void()> enableMain;
+  std::function<void()> activateMain;  // the main window's Activate
+  Asker ask;                           // a real message box when unset
+};
+
+class OptionsWindow final : public QWidget {
+ public:
+  OptionsWindow(GameContext& game, OptionsHooks hooks);
+
+  // Load: saves the current slot, labels the slot buttons and shows the
+  // current player. Runs once, before the window is first shown.
+  void Load();
+
+ protected:
+  void changeEvent(QEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* e) override;
+
+ private:
+  void Build();
+  int Slot() const;
+  bool Ask(Message::Kind kind, const std::string& text);
+
+  // Event handlers, by the controls that raise them.
+  void SelectSlot(int slot);   // machine(slot)
+  void WinCounter(int i);      // wincounter(1..2)
+  void Payout(int i);          // Amtpayout(0..2)
+  void Speed(int i);           // setspeed(0..4)
+  void SoundOption(int i);     // sounds(1..2)
+  void NameEntered();          // Enter in player1
+  void DeleteDetails();        // Btndeletedetails
+  void Ok();                   // btnokplayer
+
+  // Selects the buttons of the stored options, running their actions.
+  void SelectWinCounter();
+  void SelectSpeed();
+  void SelectPayout();
+  void SelectSound();
+  void ShowStatistics(Column column);
+  void ShowName(std::string_view prefix);
+  // The main window's balance and caption for the player shown.
+  void ShowOnMain();
+  void FixReelSpeed();
+  // Selects button i of a group as the program; -1 clears the group.
+  static void Check(QButtonGroup* group, int i);
+
+  GameContext& game_;
+  OptionsHooks hooks_;
+  bool closed_ = false;
+
+  QLineEdit* player1_ = nullptr;
+  std::array<QLabel*, kStats> stats_{};
+  std::array<QRadioButton*, 7> machine_{};     // 1..6
+  std::array<QRadioButton*, 3> wincounter_{};  // 1..2
+  QLabel* speedlab_ = nullptr;
+  QButtonGroup* machines_ = nullptr;
+  QButtonGroup* wincounters_ = nullptr;
+  QButtonGroup* sounds_ = nullptr;
+  QButtonGroup* payouts_ = nullptr;
+  QButtonGroup* speeds_ = nullptr;
+};
+
+}  // namespace tavvy
