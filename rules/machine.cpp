@@ -25,6 +25,11 @@ void Machine::OnTimer(Timer t) {
 }
 
 void Machine::PayOutstanding() {
+  if (gambleOpen_) {
+    Add(p.bank, m.atrisk);
+    Add(p.total, static_cast<long long>(m.atrisk) - m.spinwin);
+    gambleOpen_ = false;
+  }
   // A race already won: its prize is decided, only not yet shown paid.
   if (ui_.TimerRunning(Timer::tmrflashwinner)) {
     PayRacePrize();

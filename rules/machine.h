@@ -130,6 +130,15 @@ class Machine {
   void BtnopenmenuDown();
   void BtnopenmenuUp();
 
+  // The gamble: opened by the mouse-down of doublebutton; bets on red or
+  // black, or on suit k (1 hearts, 2 clubs, 3 diamonds, 4 spades); collect.
+  void DoublebuttonDown();
+  void DoublebuttonUp();
+  void BetColour(bool red);
+  void BetSuit(int k);
+  void CancelbetClick();
+  bool GambleOpen() const { return gambleOpen_; }
+
   // The payline and pay-table views; hovering a line marker draws its line.
   void LinMouseMove(int k);
   void ViewpaylinesClick();
@@ -149,6 +158,7 @@ class Machine {
 
  private:
   enum class Settled { Stands, Voided };
+  enum class Wager { red, black, suit };
 
   void DrawOutcome();
   Settled SettleSpin();
@@ -163,6 +173,12 @@ class Machine {
   void EndOfSeries();
   void StartJackpotFeature();
   void Play(Clip c);
+  void Bet(Wager wager, int suit);
+  void AddToHistory(int card);
+  void ShowStakeTexts();
+  void CloseLostGamble();
+  void HideGamble();
+  void ReopenAfterGamble();
 
   void tmrtick_Timer();
   void tmrautospin_Timer();
@@ -184,6 +200,9 @@ class Machine {
   // Set from the moment a base-game spin's bet is taken until its win is
   // credited to bank or moved to freespinwin.
   bool winPending_ = false;
+  // From the moment a gamble takes its stake from bank until it is lost or
+  // collected: the stake belongs to the player meanwhile.
+  bool gambleOpen_ = false;
 };
 
 }  // namespace tavvy

@@ -32,6 +32,10 @@ inline constexpr int kFieldWait = 200;
 inline constexpr int kStartWait = 1000;
 inline constexpr int kRaceTick = 50;
 
+// The gamble's pauses (ms): after opening, and with a lost card on view.
+inline constexpr int kGambleOpenWait = 1000;
+inline constexpr int kGambleLostWait = 3000;
+
 inline constexpr int kAutoplayStartDelay = 20;  // ticks
 inline constexpr int kPopupAfterLosses = 20;    // base-game spins without a win
 

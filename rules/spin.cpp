@@ -52,7 +52,9 @@ int LinesButton(int linesplayed) {
 }  // namespace
 
 void Machine::StartSpin() {
-  if (!ui_.KeyPreview()) return;
+  // A spin while a gamble is open would set its stake to 0: it waits until
+  // the gamble is lost or collected.
+  if (!ui_.KeyPreview() || gambleOpen_) return;
   ui_.SetText({C::labwin}, "      Good luck");
   ui_.SetText({C::lblwin}, " ");
   ui_.SetText({C::lbltotallast}, BetText(TotalBet(), decimalSeparator));

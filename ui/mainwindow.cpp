@@ -177,7 +177,11 @@ void MainWindow::WireActions() {
   Hold({C::autoplayon}, [this] { machine_->AutoplayOnDown(); }, {C::autoplayoff});
   Hold({C::autoplayoff}, [this] { machine_->AutoplayOffDown(); }, {C::autoplayon});
   Hold({C::btnopenmenu}, [this] { machine_->BtnopenmenuDown(); }, {C::btnopenmenu});
-  Hold({C::doublebutton}, {}, {C::doublebutton});
+  Hold({C::doublebutton}, [this] { machine_->DoublebuttonDown(); }, {C::doublebutton});
+  Click({C::betred}, [this] { machine_->BetColour(true); });
+  Click({C::betblack}, [this] { machine_->BetColour(false); });
+  for (int k = 1; k <= 4; ++k) Click({C::suitbet, k}, [this, k] { machine_->BetSuit(k); });
+  Click({C::cancelbet}, [this] { machine_->CancelbetClick(); });
   // The side menu opens by merely pointing at MENU (see the mouse moves below).
   auto* menu = static_cast<PictureButton*>(Widget({C::btnmenu}));
   menu->down = [this] { Act([this] { machine_->OpenSideMenu(); }); };

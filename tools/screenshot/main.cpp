@@ -1,6 +1,6 @@
 // tavvy-screenshot <dir>: the real main window, offscreen, started from a
 // throwaway store; writes start.png, then win.png after a scripted winning spin and
-// race.png during a jackpot race.
+// gamble.png, paytable.png and race.png.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -57,6 +57,20 @@ int main(int argc, char* argv[]) {
   // Catch the winning line while it is lit.
   for (int i = 0; i < 40 && !game.window.Visible({tavvy::Ctl::Lineflash, 1}); ++i) RunFor(25);
   ok = Save(game.window, out.filePath("win.png")) && ok;
+
+  // The gamble, after a red bet won on a heart.
+  machine.DoublebuttonDown();
+  random.queue.push_back(tavvy::ScriptedRandom::For(1, 4));
+  machine.BetColour(true);
+  RunFor(300);
+  ok = Save(game.window, out.filePath("gamble.png")) && ok;
+  machine.CancelbetClick();
+
+  // The pay table.
+  machine.MnuviewpaytableClick();
+  RunFor(300);
+  ok = Save(game.window, out.filePath("paytable.png")) && ok;
+  machine.BtnunloadpaysClick();
 
   // The jackpot race, half run: lanes 1 to 10 at staggered strides.
   RunFor(1000);

@@ -124,7 +124,8 @@ QImage payTable(const Catalog &c) {
     p.drawRect(QRectF(18, 16, 76, 76));
     lettering(p, QRectF(104, 26, 230, 26), "Substitutes for all symbols", font(kComic, 20), ink, Qt::white, 1, Qt::AlignLeft, false);
     lettering(p, QRectF(104, 56, 230, 26), "except scatters", font(kComic, 20), ink, Qt::white, 1, Qt::AlignLeft, false);
-    goldText(p, QRectF(380, 14, 270, 80), "PAYS", font(kSerif, 74));
+    // Left of centre: the EXIT PAYS button lies over the top right corner.
+    goldText(p, QRectF(340, 16, 190, 76), "PAYS", font(kSerif, 64));
     sparkle(p, QPointF(398, 30), 12);
     sparkle(p, QPointF(630, 78), 10);
     // Nine paying symbols, four to a row.
