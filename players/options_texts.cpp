@@ -156,8 +156,8 @@ NameCheck CheckName(const std::string& typed) {
   return NameCheck::Accepted;
 }
 
-std::optional<int> SpeedButton(int reelspeed) { return IndexOf(kReelSpeeds, reelspeed); }
-std::optional<int> PayoutButton(int machinepay) { return IndexOf(kPayouts, machinepay); }
+std::optional<int> SpeedButton(int reelspeed) { return IndexOf(kSpeedChoices, reelspeed); }
+std::optional<int> PayoutButton(int machinepay) { return IndexOf(kPayoutChoices, machinepay); }
 
 std::string SpeedText(int button) { return "Current Speed =   " + std::to_string(button + 1); }
 

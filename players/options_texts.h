@@ -51,8 +51,8 @@ NameCheck CheckName(const std::string& typed);
 inline constexpr int kMaxName = 12;
 
 // The option buttons: index of the button a stored value selects, if any.
-inline constexpr std::array<int, 5> kReelSpeeds{1, 2, 4, 8, 10};  // setspeed(0..4)
-inline constexpr std::array<int, 3> kPayouts{6, 5, 3};            // Amtpayout(0..2)
+inline constexpr std::array<int, 5> kSpeedChoices{1, 2, 4, 8, 10};  // setspeed(0..4)
+inline constexpr std::array<int, 3> kPayoutChoices{6, 5, 3};            // Amtpayout(0..2)
 std::optional<int> SpeedButton(int reelspeed);
 std::optional<int> PayoutButton(int machinepay);
 // "Current Speed =   " and the button's digit.

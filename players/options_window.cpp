@@ -190,10 +190,12 @@ void OptionsWindow::Build() {
   main->setGeometry(Twips(0, 0, 7275, 8775));
 
   // The name box sits in the gap between the two phrases.
-  Label(main, "lblplayername", Twips(240, 360, 4200, 255), Serif(9.75), kLightBlue,
-        Qt::transparent, false,
-        QStringLiteral("Input Players Name") + QString(36, QLatin1Char(' ')) +
-            QStringLiteral("Then Enter"));
+  QLabel* prompt = Label(main, "lblplayername", Twips(240, 360, 4200, 255), Serif(9.75), kLightBlue,
+                         Qt::transparent, false,
+                         QStringLiteral("Input Players Name") + QString(36, QLatin1Char(' ')) +
+                             QStringLiteral("Then Enter"));
+  // The free serif face runs a little wider; the last word must not be cut.
+  prompt->resize(qMax(prompt->width(), prompt->sizeHint().width()), prompt->height());
   player1_ = new QLineEdit(main);
   player1_->setObjectName(QStringLiteral("player1"));
   player1_->setGeometry(Twips(1900, 240, 1455, 375));
@@ -275,7 +277,10 @@ void OptionsWindow::Build() {
     Option(speed, speeds_, i, QStringLiteral("setspeed%1").arg(i), Twips(120 + 600 * i, 360, 375, 300),
            QString::number(i + 1), kBlack, speedGround);
   connect(speeds_, &QButtonGroup::idClicked, this, [this](int i) { Speed(i); });
-  Label(speed, "fastslow", Twips(120, 960, 2895, 255), Plain(), kBlack, Qt::transparent, false,
+  // Small enough that a chosen speed covers the whole hint, as it always did.
+  QFont hint = Plain(false);
+  hint.setPointSizeF(7.5);
+  Label(speed, "fastslow", Twips(120, 960, 2895, 255), hint, kBlack, Qt::transparent, false,
         QStringLiteral("<<<Faster") + QString(23, QLatin1Char(' ')) + QStringLiteral("Slower>>>"));
   // Over the hint's left part; it hides the hint only once it has a speed to show.
   speedlab_ = Label(speed, "speedlab", Twips(135, 960, 2535, 270), Serif(12), kBlue, speedGround, false);
@@ -382,10 +387,10 @@ void OptionsWindow::WinCounter(int i) {
   game_.machine.p.winroll = i == 1 ? 1 : 0;
 }
 
-void OptionsWindow::Payout(int i) { game_.machine.p.machinepay = static_cast<std::int16_t>(kPayouts[i]); }
+void OptionsWindow::Payout(int i) { game_.machine.p.machinepay = static_cast<std::int16_t>(kPayoutChoices[i]); }
 
 void OptionsWindow::Speed(int i) {
-  game_.machine.p.reelspeed = static_cast<std::int16_t>(kReelSpeeds[i]);
+  game_.machine.p.reelspeed = static_cast<std::int16_t>(kSpeedChoices[i]);
   speedlab_->setText(Q(SpeedText(i)));
   speedlab_->setAutoFillBackground(true);
 }

@@ -38,6 +38,7 @@ Game::Game(RandomSource& random, SettingsStore& store)
 Game::~Game() {
   // The about window and the popup's way back both point at this game.
   delete about_.data();
+  delete options_.data();
   about::GameWeb().platform.showMain = {};
 }
 
@@ -53,6 +54,26 @@ void Game::OtherWindow(Window w, bool visible) {
       about_->show();
       about_->raise();
       about_->activateWindow();
+      return;
+    case Window::tavvyoptions:
+      if (!visible) {
+        if (options_) options_->close();
+        return;
+      }
+      // Load runs on every opening, since every close unloads the window.
+      if (!options_) {
+        OptionsHooks hooks;
+        hooks.enableMain = [this] { window.setEnabled(true); };
+        hooks.activateMain = [this] {
+          window.activateWindow();
+          Activate(context);
+        };
+        options_ = new OptionsWindow(context, std::move(hooks));
+        options_->Load();
+      }
+      options_->show();
+      options_->raise();
+      options_->activateWindow();
       return;
     default:
       return;

@@ -10,6 +10,7 @@
 #include "lifecycle.h"
 #include "machine.h"
 #include "mainwindow.h"
+#include "options_window.h"
 
 namespace tavvy::ui {
 
@@ -39,6 +40,8 @@ class Game {
   void OtherWindow(Window w, bool visible);
   // The about window while it is open.
   QPointer<about::AboutWindow> about_;
+  // The options window while it is open.
+  QPointer<OptionsWindow> options_;
 };
 
 }  // namespace tavvy::ui
