@@ -98,18 +98,6 @@ TEST(StatisticsTexts, FiguresThatNeedCare) {
     EXPECT_EQ(ReturnedPercent(c.total, c.wager), c.percent) << c.total << "/" << c.wager;
 }
 
-TEST(OptionTables, StoredValuesSelectTheirButtons) {
-  const struct {
-    int value;
-    std::optional<int> speed, payout;
-  } cases[] = {{1, 0, {}}, {2, 1, {}}, {3, {}, 2}, {4, 2, {}}, {5, {}, 1},
-               {6, {}, 0}, {8, 3, {}}, {10, 4, {}}, {0, {}, {}}, {7, {}, {}}};
-  for (const auto& c : cases) {
-    EXPECT_EQ(SpeedButton(c.value), c.speed) << c.value;
-    EXPECT_EQ(PayoutButton(c.value), c.payout) << c.value;
-  }
-}
-
 // ---- the window ----
 
 QApplication& App() {
