@@ -78,7 +78,6 @@ void Machine::DoublebuttonDown() {
   ui_.Show({C::doublebutton}, true);
 }
 
-void Machine::DoublebuttonUp() { ui_.Show({C::doublebutton}, true); }
 
 void Machine::BetColour(bool red) { Bet(red ? Wager::red : Wager::black, 0); }
 void Machine::BetSuit(int k) {

@@ -128,12 +128,10 @@ class Machine {
   void CloseSideMenu();
   void AboutClick();
   void BtnopenmenuDown();
-  void BtnopenmenuUp();
 
   // The gamble: opened by the mouse-down of doublebutton; bets on red or
   // black, or on suit k (1 hearts, 2 clubs, 3 diamonds, 4 spades); collect.
   void DoublebuttonDown();
-  void DoublebuttonUp();
   void BetColour(bool red);
   void BetSuit(int k);
   void CancelbetClick();

@@ -29,6 +29,5 @@ void Machine::BtnopenmenuDown() {
   ui_.ShowWindow(Window::tavvyoptions, true);
 }
 
-void Machine::BtnopenmenuUp() { ui_.Show({C::btnopenmenu}, true); }
 
 }  // namespace tavvy
