@@ -29,5 +29,4 @@ void Machine::BtnopenmenuDown() {
   ui_.ShowWindow(Window::tavvyoptions, true);
 }
 
-
 }  // namespace tavvy
