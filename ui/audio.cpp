@@ -64,7 +64,7 @@ SdlMusic::SdlMusic(const AudioDevice& device, QString path) : device_(device.Ope
 SdlMusic::~SdlMusic() { Close(); }
 
 void SdlMusic::Open() {
-  if (music_ || !device_) return;  // already open: the request fails, the device stays as it is
+  if (music_ || !device_ || path_.isEmpty()) return;  // already open: the request fails, the device stays as it is
   music_ = Mix_LoadMUS(QFile::encodeName(path_).constData());
 }
 
@@ -83,25 +83,33 @@ void SdlMusic::Close() {
   music_ = nullptr;
 }
 
+// Only inside the user's own runtime folder: a fixed name in a shared place
+// such as /tmp would let another user plant a file or a link there first.
+// Without a runtime folder the game simply plays no music.
 ScratchMusicFile::ScratchMusicFile() {
-  QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-  if (runtime.isEmpty()) runtime = QDir::tempPath();
-  directory_ = runtime + QStringLiteral("/wembra-video-slots");
+  const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+  if (!runtime.isEmpty()) directory_ = runtime + QStringLiteral("/wembra-video-slots");
 }
 
 void ScratchMusicFile::CreateDirectory() {
+  if (directory_.isEmpty()) return;
   QDir().mkdir(directory_, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 void ScratchMusicFile::WriteFile() {
+  if (directory_.isEmpty()) return;
   QFile source(QStringLiteral(":/music/quillon1.midi"));
   if (!source.open(QIODevice::ReadOnly)) return;
   QFile target(Path());
   if (target.open(QIODevice::WriteOnly | QIODevice::Truncate)) target.write(source.readAll());
 }
 
-void ScratchMusicFile::DeleteFile() { QFile::remove(Path()); }
+void ScratchMusicFile::DeleteFile() {
+  if (!directory_.isEmpty()) QFile::remove(Path());
+}
 
-void ScratchMusicFile::RemoveDirectory() { QDir().rmdir(directory_); }
+void ScratchMusicFile::RemoveDirectory() {
+  if (!directory_.isEmpty()) QDir().rmdir(directory_);
+}
 
 }  // namespace tavvy::ui

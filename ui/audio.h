@@ -66,7 +66,7 @@ class ScratchMusicFile final : public ScratchMusic {
   void WriteFile() override;
   void DeleteFile() override;
   void RemoveDirectory() override;
-  QString Path() const { return directory_ + QStringLiteral("/quillon1.midi"); }
+  QString Path() const { return directory_.isEmpty() ? QString() : directory_ + QStringLiteral("/quillon1.midi"); }
 
  private:
   QString directory_;
