@@ -168,6 +168,7 @@ class Machine {
   void AwardFreeSpins();
   void CountFreeSpin();
   void CreditBaseSpin();
+  void StopAutoplay();
   void EndOfSeries();
   void StartJackpotFeature();
   void Play(Clip c);

@@ -76,7 +76,7 @@ void Machine::StartSpin() {
       ui_.EnableAll(C::betperline, true);
       ui_.EnableAll(C::paylines, true);
       ui_.Enable({C::btnopenmenu}, true);
-      m.autoplaying = 0;
+      StopAutoplay();
       ui_.DoEvents();
       return;
     }
@@ -245,6 +245,13 @@ void Machine::GrowJackpots() {
   }
 }
 
+// Autoplay ends by itself: the button must read AUTO ON again, not offer to
+// turn off what is already off.
+void Machine::StopAutoplay() {
+  m.autoplaying = 0;
+  ui_.Show({C::autoplayoff}, false);
+}
+
 void Machine::CreditBaseSpin() {
   if (m.outcome.scattercount < 3 && winPending_) {
     Add(p.bank, m.spinwin);
@@ -260,7 +267,7 @@ void Machine::CreditBaseSpin() {
   if (m.nowincount >= kPopupAfterLosses) {
     ui_.ShowWindow(Window::tavvy, false);
     ui_.ShowWindow(Window::popuptavvy, true);
-    m.autoplaying = 0;
+    StopAutoplay();
     m.nowincount = 0;
   }
 }

@@ -130,6 +130,7 @@ TEST(Credit, TooLittleRefusesTheSpinAndReopensTheControls) {
   Rig rig;
   rig.machine.p.bank = 24;
   rig.machine.m.autoplaying = 10;
+  rig.ui.Show({C::autoplayoff}, true);
   rig.ui.EnableAll(C::paylines, false);
   rig.NoJackpot();
   rig.machine.StartSpin();
@@ -138,6 +139,7 @@ TEST(Credit, TooLittleRefusesTheSpinAndReopensTheControls) {
   EXPECT_TRUE(rig.ui.Visible({C::pannomoney}));
   EXPECT_TRUE(rig.ui.At(C::paylines, 3).enabled);
   EXPECT_EQ(rig.machine.m.autoplaying, 0);
+  EXPECT_FALSE(rig.ui.Visible({C::autoplayoff}));  // the button reads AUTO ON again
   EXPECT_TRUE(rig.Played("RESOURCE_ID_103"));
   EXPECT_TRUE(rig.ui.KeyPreview());
 }
