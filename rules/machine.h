@@ -164,7 +164,6 @@ class Machine {
   Settled SettleBaseBooks();
   bool PayoutStands();
   void GrowJackpots();
-  void PlayWinSound();
   void AwardFreeSpins();
   void CountFreeSpin();
   void CreditBaseSpin();
