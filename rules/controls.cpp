@@ -52,6 +52,8 @@ bool VisibleAtStart(Ctl id) {
     case Ctl::panfreespin: case Ctl::coinsin: case Ctl::betperline: case Ctl::paylines:
     case Ctl::autoplayon: case Ctl::btnopenmenu: case Ctl::doublebutton:
     case Ctl::btnmenu: case Ctl::btnquit: case Ctl::piccardholder:
+    // shown inside the side menu, which itself starts hidden
+    case Ctl::about: case Ctl::mnuviewpaytable: case Ctl::viewpaylines: case Ctl::xit:
       return true;
     default:
       return false;
