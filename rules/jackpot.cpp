@@ -39,6 +39,11 @@ int HorseTop(int horse) { return 550 * horse + 250; }
 
 }  // namespace
 
+bool Machine::Racing() const {
+  return ui_.TimerRunning(Timer::tmrbell) || ui_.TimerRunning(Timer::tmrdecidejackpot) ||
+         ui_.TimerRunning(Timer::tmrflashwinner);
+}
+
 void Machine::StartJackpotFeature() {
   Play(Clip::RESOURCE_ID_139);
   ui_.ShowAll(C::Lineflash, false);

@@ -136,6 +136,8 @@ class Machine {
   void BetSuit(int k);
   void CancelbetClick();
   bool GambleOpen() const { return gambleOpen_; }
+  // From the bell to the prize of the jackpot feature.
+  bool Racing() const;
 
   // The payline and pay-table views; hovering a line marker draws its line.
   void LinMouseMove(int k);

@@ -28,8 +28,7 @@ TEST(Books, BalanceAfterEveryRound) {
       machine.BetperlineDown(1 + request % 5);
       machine.StartSpin();
       ui.RunUntil([&] {
-        const bool racing = ui.TimerRunning(Timer::tmrbell) || ui.TimerRunning(Timer::tmrdecidejackpot) ||
-                            ui.TimerRunning(Timer::tmrflashwinner);
+        const bool racing = machine.Racing();
         return ui.Visible({Ctl::takewin}) || (ui.KeyPreview() && machine.m.freespinsawarded == 0 &&
                                               !ui.TimerRunning(Timer::Timerwincounter) && !racing);
       });

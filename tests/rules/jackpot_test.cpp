@@ -19,11 +19,6 @@ void Race(Rig& rig, std::vector<int> fast) {
   rig.machine.StartSpin();
 }
 
-bool Racing(const Rig& rig) {
-  return rig.ui.TimerRunning(Timer::tmrbell) || rig.ui.TimerRunning(Timer::tmrdecidejackpot) ||
-         rig.ui.TimerRunning(Timer::tmrflashwinner);
-}
-
 TEST(Jackpot, TheFeatureTakesNoBetAndSetsUpTheRace) {
   Rig rig;
   rig.machine.p.bank = 0;  // too little credit does not stop it
@@ -63,7 +58,7 @@ TEST(Jackpot, TheWinningLanePaysItsPrize) {
     p.minor = 2500;
     rig.machine.m.linebet = static_cast<std::int16_t>(c.linebet);
     Race(rig, c.fast);
-    ASSERT_TRUE(rig.ui.RunUntil([&] { return !Racing(rig); }));
+    ASSERT_TRUE(rig.ui.RunUntil([&] { return !rig.machine.Racing(); }));
     rig.random.onEmpty = nullptr;
     EXPECT_EQ(p.bank, 5000 + c.paid);
     EXPECT_EQ(p.jackpotbank, c.paid);
@@ -82,7 +77,7 @@ TEST(Jackpot, AWonJackpotStartsAgainFromItsMinimum) {
   Rig rig;
   rig.machine.p.grand = 234560;
   Race(rig, {5});
-  rig.ui.RunUntil([&] { return !Racing(rig); });
+  rig.ui.RunUntil([&] { return !rig.machine.Racing(); });
   rig.random.onEmpty = nullptr;
   EXPECT_EQ(rig.machine.p.grand, 200000);
   EXPECT_EQ(rig.machine.p.grandwon, 1);
@@ -96,7 +91,7 @@ TEST(Jackpot, AutoplayPausesForTheRaceAndGoesOnAfterIt) {
   rig.ui.StartTimer(Timer::tmrautospin);
   Race(rig, {1});
   EXPECT_FALSE(rig.ui.TimerRunning(Timer::tmrautospin));
-  rig.ui.RunUntil([&] { return !Racing(rig); });
+  rig.ui.RunUntil([&] { return !rig.machine.Racing(); });
   rig.random.onEmpty = nullptr;
   EXPECT_TRUE(rig.ui.TimerRunning(Timer::tmrautospin));
 }

@@ -111,10 +111,7 @@ struct Monkey {
     return held;
   }
 
-  bool Racing() const {
-    return ui.TimerRunning(Timer::tmrbell) || ui.TimerRunning(Timer::tmrdecidejackpot) ||
-           ui.TimerRunning(Timer::tmrflashwinner);
-  }
+  bool Racing() const { return machine.Racing(); }
 
   // Plays `steps` random actions; each may also arrive inside the next handler.
   template <class Check>

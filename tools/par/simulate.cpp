@@ -35,10 +35,7 @@ Simulation Simulate(std::uint64_t spins, std::uint64_t seed, int lines, int mach
     if (machine.p.games == games) {
       // The jackpot draw took this request: no bet, no spin. Its race runs
       // to the end (its prize is not part of the measured RTP).
-      ui.RunUntil([&] {
-        return ready() && !ui.TimerRunning(Timer::tmrbell) && !ui.TimerRunning(Timer::tmrdecidejackpot) &&
-               !ui.TimerRunning(Timer::tmrflashwinner);
-      });
+      ui.RunUntil([&] { return ready() && !machine.Racing(); });
       continue;
     }
     ++sim.spins;
