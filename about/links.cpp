@@ -6,16 +6,10 @@
 #include <QNetworkInterface>
 #include <cerrno>
 
-#include "store.h"
 
 namespace tavvy::about {
 
 namespace {
-
-QString Setting(SettingsStore& store, const char* key, const QString& fallback) {
-  const std::string text = store.Get("tavvyslots", "links", key);
-  return text.empty() ? fallback : QString::fromStdString(text);
-}
 
 bool AnyInterfaceOnline() {
   const auto up = QNetworkInterface::IsUp | QNetworkInterface::IsRunning;
@@ -34,15 +28,6 @@ void ShowBox(QWidget* owner, QMessageBox::Icon icon, const QString& title, const
 }
 
 }  // namespace
-
-Links ReadLinks(SettingsStore& store) {
-  Links links;
-  links.site = Setting(store, "site", links.site);
-  links.mail = Setting(store, "mail", links.mail);
-  links.casino = Setting(store, "casino", links.casino);
-  links.casinoName = Setting(store, "casinoname", links.casinoName);
-  return links;
-}
 
 QString FeedbackLink(const Links& links) {
   return QStringLiteral("mailto:") + links.mail + QStringLiteral("?subject=Anything you wish");

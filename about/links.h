@@ -9,10 +9,6 @@
 #include <QUrl>
 #include <functional>
 
-namespace tavvy {
-class SettingsStore;
-}
-
 namespace tavvy::about {
 
 // The maker's and the outside casino's addresses, kept here and nowhere else.
@@ -22,11 +18,6 @@ struct Links {
   QString casino = QStringLiteral("https://www.goldenpalms.example/play?ref=tavvy");
   QString casinoName = QStringLiteral("Golden Palms Casino");
 };
-
-// The defaults above, each overridden by a non-empty text stored under
-// "tavvyslots" / "links" / "site", "mail", "casino" or "casinoname", so a
-// re-branded build needs no recompiling.
-Links ReadLinks(SettingsStore& store);
 
 // "mailto:" + address + "?subject=Anything you wish"
 QString FeedbackLink(const Links& links);

@@ -26,8 +26,7 @@ Game::Game(RandomSource& random, SettingsStore& store)
   window.onExit = [this] { ExitGame(context); };
   window.onActivate = [this] { Activate(context); };
   window.onOtherWindow = [this](Window w, bool visible) { OtherWindow(w, visible); };
-  // The links and the way back to the main window, for the about window and the popup.
-  about::GameWeb().links = about::ReadLinks(store);
+  // The way back to the main window, for the about window and the popup.
   about::GameWeb().platform.showMain = [this] {
     window.show();
     window.raise();

@@ -173,17 +173,9 @@ class AboutTest : public QObject {
     QTRY_VERIFY(alive.isNull());  // released, so the next opening builds it afresh
   }
 
-  void linksFromSettings() {
-    tavvy::testing::MemoryStore store;
-    const auto defaults = tavvy::about::ReadLinks(store);
-    QCOMPARE(defaults.site, QString("https://www.tavvyslots.example/"));
-    QCOMPARE(defaults.mail, QString("feedback@tavvyslots.example"));
-    QCOMPARE(defaults.casino, QString("https://www.goldenpalms.example/play?ref=tavvy"));
-    QCOMPARE(defaults.casinoName, QString("Golden Palms Casino"));
-    store.Set("tavvyslots", "links", "mail", "me@else.example");
-    QCOMPARE(tavvy::about::ReadLinks(store).mail, QString("me@else.example"));
-    QCOMPARE(tavvy::about::FeedbackLink(tavvy::about::ReadLinks(store)),
-             QString("mailto:me@else.example?subject=Anything you wish"));
+  void feedbackLink() {
+    QCOMPARE(tavvy::about::FeedbackLink(tavvy::about::Links{}),
+             QString("mailto:feedback@tavvyslots.example?subject=Anything you wish"));
   }
 
   // ABOUT in the game: one window however often it is asked for, a new one
