@@ -65,3 +65,33 @@ void ExitGame(GameContext& game) {
 }
 
 }  // namespace tavvy
+
+namespace tavvy {
+
+bool ChangePlayer(GameContext& game, int slot) {
+  Machine& machine = game.machine;
+  if (!machine.May(Input::ChangePlayer)) return false;
+  SavePlayer(game.store, SlotOf(machine.m.playerslot), machine.p, SaveKind::Options);
+  // An offered gamble would risk the other player's win.
+  machine.Ui().Enable({Ctl::doublebutton}, false);
+  machine.m.collectedwin = 0;
+  machine.m.playerslot = std::to_string(slot);
+  SelectPlayer(game.store, slot, machine.p);
+  machine.Ui().Resync();
+  return true;
+}
+
+bool DeleteDetails(GameContext& game) {
+  Machine& machine = game.machine;
+  if (!machine.May(Input::ChangePlayer)) return false;
+  // The name, the options and the jackpot money stay with the player.
+  Player& p = machine.p;
+  p.machinepay = 3;
+  p.amountinvested = p.games = p.wager = p.total = p.bank = 0;
+  p.howmanyspins = p.grandwon = p.majorwon = p.minorwon = 0;
+  p.meters = {};
+  SavePlayer(game.store, SlotOf(machine.m.playerslot), p, SaveKind::Options);
+  return true;
+}
+
+}  // namespace tavvy

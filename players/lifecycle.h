@@ -22,6 +22,9 @@ class ScratchMusic {
 // Everything start-up, activation and the exit touch, wired once by the app.
 struct GameContext {
   Machine& machine;
+  // The main window's controls as the machine sees them (machine.Ui()): what
+  // start-up, activation and the options window enable stays off while the
+  // machine's phase refuses it.
   Controls& ui;
   Sound& sound;
   Music& music;
@@ -42,5 +45,13 @@ void Activate(GameContext& game);
 // The three exits share this. Pays in whatever belongs to the player, saves
 // and returns; the caller then ends the program at once.
 void ExitGame(GameContext& game);
+
+// Makes `slot` the current player, the player shown so far saved first, so
+// that no spin played since is lost. Refused (false) while anything the
+// player owns is out of bank or a round is under way.
+bool ChangePlayer(GameContext& game, int slot);
+// Clears the current player's money and statistics (the options window's
+// DELETE, answered Yes); refused as ChangePlayer is.
+bool DeleteDetails(GameContext& game);
 
 }  // namespace tavvy

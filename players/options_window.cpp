@@ -45,7 +45,6 @@ QFont Plain(bool bold = true) {
 
 const QColor kBlack(0, 0, 0);
 const QColor kBlue(0, 0, 255);
-const QColor kLightBlue(96, 160, 255);
 const QColor kNavy(0, 0, 128);
 const QColor kRed(255, 0, 0);
 const QColor kYellow(255, 255, 0);
@@ -176,6 +175,7 @@ OptionsWindow::OptionsWindow(GameContext& game, OptionsHooks hooks)
                            Qt::WindowCloseButtonHint),
       game_(game),
       hooks_(std::move(hooks)) {
+  game_.machine.Ui().follow = [this] { FollowPhase(); };
   setObjectName(QStringLiteral("tavvyoptions"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QLatin1String(kTitle));
@@ -190,7 +190,7 @@ void OptionsWindow::Build() {
   main->setGeometry(Twips(0, 0, 7275, 8775));
 
   // The name box sits in the gap between the two phrases.
-  QLabel* prompt = Label(main, "lblplayername", Twips(240, 360, 4200, 255), Serif(9.75), kLightBlue,
+  QLabel* prompt = Label(main, "lblplayername", Twips(240, 360, 4200, 255), Serif(9.75), kBlue,
                          Qt::transparent, false,
                          QStringLiteral("Input Players Name") + QString(36, QLatin1Char(' ')) +
                              QStringLiteral("Then Enter"));
@@ -296,6 +296,7 @@ void OptionsWindow::Build() {
   erase->setObjectName(QStringLiteral("Btndeletedetails"));
   erase->setGeometry(Twips(4800, 6600, 2265, 1275));
   connect(erase, &QAbstractButton::clicked, this, [this] { DeleteDetails(); });
+  delete_ = erase;
 }
 
 int OptionsWindow::Slot() const { return SlotOf(game_.machine.m.playerslot); }
@@ -316,19 +317,22 @@ void OptionsWindow::Check(QButtonGroup* group, int i) {
   group->setExclusive(true);
 }
 
+OptionsWindow::~OptionsWindow() { game_.machine.Ui().follow = nullptr; }
+
 void OptionsWindow::Load() {
   Player& p = game_.machine.p;
   SavePlayer(game_.store, Slot(), p, SaveKind::Options);
   for (int i = 1; i <= 6; ++i) {
-    // Only the name is wanted; the rest of the scratch record is dropped.
+    // Only the name is wanted; the current player's record stays as it is,
+    // so nothing needs reloading after the names are read.
     Player stored;
     LoadPlayer(game_.store, i, stored);
-    p.currentplayer = stored.currentplayer;
-    machine_[i]->setText(Q(SlotCaption(p.currentplayer)));
+    machine_[i]->setText(Q(SlotCaption(stored.currentplayer)));
   }
   const int slot = Slot();
   Check(machines_, slot);
-  SelectSlot(slot);
+  ShowSlot(slot);
+  FollowPhase();
   SelectWinCounter();
   SelectSpeed();
   SelectPayout();
@@ -337,11 +341,23 @@ void OptionsWindow::Load() {
 }
 
 void OptionsWindow::SelectSlot(int slot) {
+  if (!ChangePlayer(game_, slot)) {
+    Check(machines_, Slot());
+    return;
+  }
+  ShowSlot(slot);
+}
+
+void OptionsWindow::FollowPhase() {
+  // A player can change only while every cent is in bank and no round runs.
+  const bool free = game_.machine.May(Input::ChangePlayer);
+  for (int i = 1; i <= 6; ++i) machine_[i]->setEnabled(free);
+  if (delete_) delete_->setEnabled(free);
+}
+
+void OptionsWindow::ShowSlot(int slot) {
   QPointer<OptionsWindow> self(this);
   Player& p = game_.machine.p;
-  game_.machine.m.playerslot = std::to_string(slot);
-  // The slot shown before is not saved: a choice is only a look until a save.
-  SelectPlayer(game_.store, slot, p);
   player1_->setFocus();
   game_.ui.DoEvents();
   if (!self || closed_) return;
@@ -439,18 +455,15 @@ void OptionsWindow::NameEntered() {
 
 void OptionsWindow::DeleteDetails() {
   QPointer<OptionsWindow> self(this);
+  if (!game_.machine.May(Input::ChangePlayer)) return;
   const bool yes = Ask(Message::Kind::Ask, "Are you sure you want to Delete Current Player's Details ?");
   if (!self || closed_) return;
   if (!yes) {
     close();
     return;
   }
-  // The name, the options and the jackpot money stay with the player.
-  Player& p = game_.machine.p;
-  p.machinepay = 3;
-  p.amountinvested = p.games = p.wager = p.total = p.bank = 0;
-  p.howmanyspins = p.grandwon = p.majorwon = p.minorwon = 0;
-  SavePlayer(game_.store, Slot(), p, SaveKind::Options);
+  // The round may have moved on while the question was up.
+  if (!tavvy::DeleteDetails(game_)) return;
   ShowStatistics(Column::E);
   // Blank until the next change of the balance writes them.
   game_.ui.SetText({Ctl::Lblcredit}, "");

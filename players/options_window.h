@@ -41,6 +41,7 @@ struct OptionsHooks {
 class OptionsWindow final : public QWidget {
  public:
   OptionsWindow(GameContext& game, OptionsHooks hooks);
+  ~OptionsWindow() override;
 
   // Load: saves the current slot, labels the slot buttons and shows the
   // current player. Runs once, before the window is first shown.
@@ -58,6 +59,10 @@ class OptionsWindow final : public QWidget {
 
   // Event handlers, by the controls that raise them.
   void SelectSlot(int slot);   // machine(slot)
+  // The player of `slot` on the window and the main window's caption.
+  void ShowSlot(int slot);
+  // Slot buttons and DELETE live only while a player may change.
+  void FollowPhase();
   void WinCounter(int i);      // wincounter(1..2)
   void Payout(int i);          // Amtpayout(0..2)
   void Speed(int i);           // setspeed(0..4)
@@ -93,6 +98,7 @@ class OptionsWindow final : public QWidget {
   QButtonGroup* sounds_ = nullptr;
   QButtonGroup* payouts_ = nullptr;
   QButtonGroup* speeds_ = nullptr;
+  QAbstractButton* delete_ = nullptr;
 };
 
 }  // namespace tavvy

@@ -129,6 +129,7 @@ void LoadPlayer(SettingsStore& store, int slot, Player& p) {
         },
         field.global);
   }
+  p.meters = Meters{.opening = p.bank};
 }
 
 void SavePlayer(SettingsStore& store, int slot, const Player& p, SaveKind kind) {

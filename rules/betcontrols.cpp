@@ -26,7 +26,8 @@ constexpr const char* kAutoplayNotice =
 }  // namespace
 
 void Machine::PaylinesDown(int i) {
-  if (i < 1 || i > static_cast<int>(kLineSteps.size())) return;
+  const Turn turn(*this);
+  if (i < 1 || i > static_cast<int>(kLineSteps.size()) || !May(Input::Lines)) return;
   ui_.Show({C::paylines, i}, false);
   Play(Clip::RESOURCE_ID_130);
   m.linesplayed = static_cast<std::int16_t>(kLineSteps[i - 1]);
@@ -38,13 +39,16 @@ void Machine::PaylinesDown(int i) {
 }
 
 void Machine::BetperlineDown(int i) {
-  if (i < 1 || i > static_cast<int>(kBetSteps.size())) return;
+  const Turn turn(*this);
+  if (i < 1 || i > static_cast<int>(kBetSteps.size()) || !May(Input::Bet)) return;
   ui_.Show({C::betperline, i}, false);
   m.linebet = static_cast<std::int16_t>(kBetSteps[i - 1]);
   ui_.SetText({C::lbltotallast}, BetText(TotalBet(), decimalSeparator));
 }
 
 void Machine::CoinsinDown() {
+  const Turn turn(*this);
+  if (!May(Input::InsertCredit)) return;
   ui_.Show({C::coinsin}, false);
   if (m.freespinmode != 0) return;
   Play(Clip::RESOURCE_ID_130);
@@ -55,6 +59,7 @@ void Machine::CoinsinDown() {
   constexpr auto kMax = std::numeric_limits<std::int32_t>::max();
   if (p.bank <= kMax - kCreditPerInsert && p.amountinvested <= kMax - kCreditPerInsert) {
     p.bank += kCreditPerInsert;
+    p.meters.in += kCreditPerInsert;
     ui_.Show({C::pannomoney}, false);
     p.amountinvested += kCreditPerInsert;
     ShowBank();
@@ -66,7 +71,8 @@ void Machine::CoinsinDown() {
 }
 
 void Machine::KeyPress(int key) {
-  if (!ui_.KeyPreview() || m.freespinmode == -1) return;
+  const Turn turn(*this);
+  if (!ui_.KeyPreview() || m.freespinmode == -1 || !May(Input::Key)) return;
   if (p.bank < TotalBet()) {
     Play(Clip::RESOURCE_ID_103);
     ui_.Show({C::pannomoney}, true);
@@ -85,6 +91,8 @@ void Machine::KeyPress(int key) {
 }
 
 void Machine::AutoplayOnDown() {
+  const Turn turn(*this);
+  if (!May(Input::AutoOn)) return;
   ui_.Show({C::autoplayon}, false);
   m.autoplaydelay = kAutoplayStartDelay;
   if (notice) {
@@ -107,6 +115,7 @@ void Machine::AutoplayOnDown() {
 }
 
 void Machine::AutoplayOffDown() {
+  const Turn turn(*this);
   ui_.Show({C::autoplayoff}, false);
   ui_.DoEvents();
   m.autoplaying = 0;

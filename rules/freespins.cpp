@@ -9,6 +9,7 @@
 namespace tavvy {
 namespace {
 using C = Ctl;
+constexpr Rgb kSpinsLeftColour{255, 0, 0};
 }
 
 void Machine::AwardFreeSpins() {
@@ -26,6 +27,7 @@ void Machine::AwardFreeSpins() {
   ui_.SetKeyPreview(false);
   ui_.StopTimer(Timer::Timerrespin);
   Add(m.freespinsawarded, FreeSpinsAwarded(m.outcome.scattercount));
+  ui_.Resync();  // a series now runs: the menu closes and the panel's buttons rest
   ui_.DoEvents();
   ui_.StartTimer(Timer::tmrdice);
 }
@@ -48,7 +50,7 @@ void Machine::EndOfSeries() {
   m.freespinmode = 0;
   if (m.autoplaying == 10) {
     ui_.StartTimer(Timer::tmrautospin);
-    TakeWin();
+    CollectSeries();
     ui_.StartTimer(Timer::Timerwincounter);
     return;
   }
@@ -60,6 +62,8 @@ void Machine::EndOfSeries() {
 
 void Machine::tmrdice_Timer() {
   ui_.Show({C::freespinslab}, true);
+  // The race paints the counter blue for its own use; a series counts in red.
+  ui_.SetTextColor({C::spinsleft}, kSpinsLeftColour);
   ui_.SetText({C::spinsleft}, std::to_string(m.freespinsawarded - m.freespinsused));
   ui_.Show({C::spinsleft}, true);
   m.freespinmode = -1;
@@ -94,6 +98,13 @@ void Machine::Timerrespin_Timer() {
 }
 
 void Machine::TakeWin() {
+  const Turn turn(*this);
+  if (!May(Input::TakeWin)) return;
+  CollectSeries();
+}
+
+void Machine::CollectSeries() {
+  collecting_ = true;
   ui_.ShowAll(C::Picture, true);
   ui_.Show({C::jackpotframe}, false);
   ui_.Enable({C::btnopenmenu}, true);
@@ -121,6 +132,7 @@ void Machine::TakeWin() {
   ui_.Enable({C::doublebutton}, true);
   ui_.Enable({C::takewin}, false);
   ui_.Show({C::takewin}, false);
+  collecting_ = false;
   if (m.autoplaying == 10) return;
   ui_.Enable({C::btnopenmenu}, true);
   ui_.Enable({C::autoplayon}, true);

@@ -42,6 +42,9 @@ void Machine::ShowStakeTexts() {
 }
 
 void Machine::DoublebuttonDown() {
+  const Turn turn(*this);
+  if (!May(Input::OpenGamble)) return;
+  gambleShown_ = true;
   ui_.Show({C::doublebutton}, false);
   Play(Clip::RESOURCE_ID_130);
   ui_.SetPicture({C::piccardholder}, {ImageList::imagelistcards, kJoker});
@@ -53,6 +56,7 @@ void Machine::DoublebuttonDown() {
   ui_.StopTimer(Timer::tmrlineflash);
   ui_.StopTimer(Timer::Timerscatters);
   ui_.StopTimer(Timer::Timerwincounter);
+  ClearLineDisplay();
   for (Ctl c : {C::doublebutton, C::autoplayon, C::coinsin, C::btnopenmenu}) ui_.Enable({c}, false);
   ui_.EnableAll(C::betperline, true);
   for (Ctl c : {C::betred, C::betblack, C::cancelbet}) ui_.Enable({c}, true);
@@ -85,7 +89,12 @@ void Machine::BetSuit(int k) {
 }
 
 void Machine::Bet(Wager wager, int suit) {
-  if (!gambleOpen_) return;
+  const Turn turn(*this);
+  // One card at a time: a second click while a card is being decided would
+  // settle the same stake twice.
+  if (!May(Input::CardBet)) return;
+  betting_ = true;
+  ui_.Resync();
   Play(Clip::RESOURCE_ID_130);
   ui_.Show({C::gamblewin}, false);
   Add(m.gamblecount, 1);
@@ -96,6 +105,7 @@ void Machine::Bet(Wager wager, int suit) {
   ui_.SetPicture({C::piccardholder}, {ImageList::imagelistcards, card});
   ui_.DoEvents();
   const bool won = wager == Wager::suit ? card == suit : (wager == Wager::red) == IsRed(card);
+  betting_ = false;
   if (!won) {
     CloseLostGamble();
     return;
@@ -105,7 +115,10 @@ void Machine::Bet(Wager wager, int suit) {
                                              : kSuitWinSound[suit];
   Play(sound);
   const long long product = static_cast<long long>(m.atrisk) * (wager == Wager::suit ? 4 : 2);
-  if (product <= std::numeric_limits<std::int32_t>::max()) m.atrisk = static_cast<std::int32_t>(product);
+  if (product <= std::numeric_limits<std::int32_t>::max()) {
+    p.meters.won += product - m.atrisk;
+    m.atrisk = static_cast<std::int32_t>(product);
+  }
   for (Ctl c : {C::betred, C::betblack, C::cancelbet}) ui_.Enable({c}, true);
   ShowStakeTexts();
   ui_.Show({C::gamblewin}, true);
@@ -129,6 +142,7 @@ void Machine::AddToHistory(int card) {
 
 void Machine::CloseLostGamble() {
   gambleOpen_ = false;  // the stake was taken from bank when the gamble opened
+  p.meters.won -= m.atrisk;
   ui_.Enable({C::doublebutton}, false);
   Play(Clip::RESOURCE_ID_103);
   ui_.Show({C::lblblackred}, false);
@@ -142,15 +156,18 @@ void Machine::CloseLostGamble() {
   ShowBank();
   ui_.SetText({C::labwin}, "         No Win");
   ui_.SetText({C::lblwin}, " ");
+  gambleShown_ = false;
   ReopenAfterGamble();
 }
 
 void Machine::CancelbetClick() {
-  if (!gambleOpen_) return;
+  const Turn turn(*this);
+  if (!May(Input::CollectGamble)) return;
   HideGamble();
   ui_.Enable({C::doublebutton}, false);
   Add(p.bank, m.atrisk);
   gambleOpen_ = false;
+  gambleShown_ = false;
   Add(p.total, static_cast<long long>(m.atrisk) - m.spinwin);
   Play(Clip::RESOURCE_ID_115);
   ShowBank();

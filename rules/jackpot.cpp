@@ -19,7 +19,6 @@ constexpr int kNose = 255;
 constexpr int kStride = 100;           // most a horse moves in one tick
 constexpr int kWinnerLeft = 9820;
 constexpr int kFlashTicks = 100;
-constexpr Segment kStartLine{2520, 680, 2520, 6400};
 
 enum class Prize { minor, major, grand, fifty, hundred };
 
@@ -39,14 +38,13 @@ int HorseTop(int horse) { return 550 * horse + 250; }
 
 }  // namespace
 
-bool Machine::Racing() const {
-  return ui_.TimerRunning(Timer::tmrbell) || ui_.TimerRunning(Timer::tmrdecidejackpot) ||
-         ui_.TimerRunning(Timer::tmrflashwinner);
-}
-
 void Machine::StartJackpotFeature() {
+  race_ = true;
+  ui_.Resync();
   Play(Clip::RESOURCE_ID_139);
   ui_.ShowAll(C::Lineflash, false);
+  // The counter shows for the race with nothing in it: the last series' count is no news.
+  ui_.SetText({C::spinsleft}, "");
   ui_.Show({C::spinsleft}, true);
   ui_.SetTextColor({C::spinsleft}, {0, 0, 255});
   for (Ctl gamble : {C::lblsuit, C::gamblewin, C::lblblackred, C::betred, C::betblack, C::cancelbet})
@@ -72,7 +70,6 @@ void Machine::tmrbell_Timer() {
   ui_.Show({C::panfreespin}, false);
   ui_.DoEvents();
   ui_.ShowAll(C::Picture, false);
-  ui_.SetLine({C::Line1}, kStartLine, {0, 0, 0});
   ui_.Show({C::Line1}, true);
   ui_.Show({C::jackpotframe}, true);
   ui_.Move({C::jackpotframe}, 1000, 680);
@@ -130,6 +127,7 @@ void Machine::tmrflashwinner_Timer() {
   ui_.StopTimer(Timer::tmrflashwinner);
   m.flashticks = 0;
   ui_.Show({C::winner}, false);
+  race_ = false;
 }
 
 // Pays the winning lane's prize: a jackpot starts again from its minimum.
@@ -140,7 +138,7 @@ void Machine::PayRacePrize() {
   const Prize prize = kLanes[horse].prize;
   if (prize == Prize::fifty || prize == Prize::hundred) {
     const std::int32_t amount = TotalBet() * (prize == Prize::fifty ? 50 : 100);
-    Add(p.bank, amount);
+    if (Add(p.bank, amount)) p.meters.jackpots += amount;
     m.lastjackpot = amount;
     Add(p.jackpotbank, amount);
     return;
@@ -148,7 +146,7 @@ void Machine::PayRacePrize() {
   const Pool pool = prize == Prize::minor   ? Pool{&p.minor, &p.minorwon, 2000, C::lblminor}
                     : prize == Prize::major ? Pool{&p.major, &p.majorwon, 20000, C::lblmajor}
                                             : Pool{&p.grand, &p.grandwon, 200000, C::lblgrand};
-  Add(p.bank, *pool.amount);
+  if (Add(p.bank, *pool.amount)) p.meters.jackpots += *pool.amount;
   m.lastjackpot = *pool.amount;
   Add(*pool.won, 1);
   Add(p.jackpotbank, m.lastjackpot);

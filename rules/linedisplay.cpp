@@ -102,6 +102,11 @@ void Machine::tmrlineflash_Timer() {
   ui_.Sleep(100);
 }
 
+void Machine::ClearLineDisplay() {
+  ui_.ShowAll(C::Lineflash, false);
+  ui_.ShowAll(C::lin, true);
+}
+
 void Machine::Timerscatters_Timer() {
   if (!ui_.TimerRunning(Timer::tmrlineflash)) Add(m.ticks, 1);
   if (++m.scatterframe >= kWellFrames + 1) m.scatterframe = 1;

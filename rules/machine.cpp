@@ -5,9 +5,52 @@
 namespace tavvy {
 
 Machine::Machine(Controls& ui, Sound& sound, Music& music, RandomSource& random)
-    : ui_(ui), sound_(sound), music_(music), random_(random) {}
+    : ui_(ui, [this](Input input) { return May(input); }), sound_(sound), music_(music), random_(random) {}
+
+Phase Machine::CurrentPhase() const {
+  if (race_) return Phase::Race;
+  if (spinning_) return Phase::Spinning;
+  if (gambleShown_) return Phase::Gamble;
+  if (m.freespinmode == -1 || m.freespinsawarded > 0) {
+    const bool over = m.freespinmode == 0 && m.freespinsused >= m.freespinsawarded;
+    return over ? Phase::SeriesComplete : Phase::Series;
+  }
+  if (view_ == View::paytable) return Phase::PaytableView;
+  if (view_ == View::paylines) return Phase::PaylineView;
+  return Phase::Ready;
+}
+
+bool Machine::May(Input input) const {
+  if (!Allows(CurrentPhase(), input)) return false;
+  switch (input) {
+    case Input::OpenGamble:
+      return ui_.Requested({Ctl::doublebutton});
+    case Input::CardBet:
+    case Input::CollectGamble:
+      return gambleOpen_ && !betting_;
+    case Input::TakeWin:
+      return !collecting_;
+    // The menu and what it leads to are not offered while autoplay runs.
+    case Input::SideMenu:
+    case Input::About:
+    case Input::PaylineView:
+    case Input::PaytableView:
+      return m.autoplaying == 0;
+    default:
+      return true;
+  }
+}
+
+long long Machine::Holdings() const {
+  long long held = p.bank;
+  if (gambleOpen_) held += m.atrisk;
+  if (winPending_) held += m.spinwin;
+  if (m.freespinmode == -1 || m.freespinsawarded > 0) held += m.freespinwin;
+  return held;
+}
 
 void Machine::OnTimer(Timer t) {
+  const Turn turn(*this);
   switch (t) {
     case Timer::tmrtick: tmrtick_Timer(); break;
     case Timer::tmrautospin: tmrautospin_Timer(); break;
@@ -34,6 +77,7 @@ void Machine::PayOutstanding() {
   if (ui_.TimerRunning(Timer::tmrflashwinner)) {
     PayRacePrize();
     ui_.StopTimer(Timer::tmrflashwinner);
+    race_ = false;
   }
   if (winPending_) {
     Add(p.bank, m.spinwin);

@@ -7,12 +7,27 @@
 #include <string>
 
 #include "controls.h"
+#include "gate.h"
 #include "outcome.h"
 #include "random.h"
 #include "sound.h"
 #include "tables.h"
 
 namespace tavvy {
+
+// The machine's meters for one player, as regulated machines keep them:
+// what was put in, bet, won (a gamble's result included) and paid by the
+// jackpot feature since the balance stood at `opening`. What the player holds
+// always equals Expected().
+struct Meters {
+  long long opening = 0;
+  long long in = 0;
+  long long bet = 0;
+  long long won = 0;
+  long long jackpots = 0;
+  long long Expected() const { return opening + in - bet + won + jackpots; }
+  friend bool operator==(const Meters&, const Meters&) = default;
+};
 
 // The current player's record and the jackpot amounts stored beside it.
 struct Player {
@@ -34,6 +49,7 @@ struct Player {
   std::int32_t grand = 0;
   std::int32_t major = 0;
   std::int32_t minor = 0;
+  Meters meters;
 };
 
 // The main window's game variables; flags hold -1 for true and 0 for false.
@@ -103,6 +119,17 @@ class Machine {
   int TotalBet() const { return m.linebet * m.linesplayed; }
   bool SoundOn() const { return p.soundonoff == -1; }
 
+  // The controls as the handlers drive them, through the gate; whatever
+  // else touches the main window's controls (start-up, activation, the
+  // options window) goes through here too.
+  GatedControls& Ui() { return ui_; }
+  Phase CurrentPhase() const;
+  // Whether the phase, and what is on offer, lets an input act now.
+  bool May(Input input) const;
+  // Every cent the player owns: bank, an open stake, a settled win not yet
+  // credited and the total of a series not yet collected.
+  long long Holdings() const;
+
   // The spin: the Click of btnstartall.
   void StartSpin();
   void ChooseStops();
@@ -137,7 +164,7 @@ class Machine {
   void CancelbetClick();
   bool GambleOpen() const { return gambleOpen_; }
   // From the bell to the prize of the jackpot feature.
-  bool Racing() const;
+  bool Racing() const { return race_; }
 
   // The payline and pay-table views; hovering a line marker draws its line.
   void LinMouseMove(int k);
@@ -159,6 +186,10 @@ class Machine {
  private:
   enum class Settled { Stands, Voided };
   enum class Wager { red, black, suit };
+  enum class View { none, paylines, paytable };
+  // Opens every handler: when the handler ends, the controls follow the
+  // phase it left the machine in.
+  class Turn;
 
   void DrawOutcome();
   Settled SettleSpin();
@@ -171,6 +202,7 @@ class Machine {
   void CreditBaseSpin();
   void StopAutoplay();
   void EndOfSeries();
+  void CollectSeries();
   void StartJackpotFeature();
   void Play(Clip c);
   void Bet(Wager wager, int suit);
@@ -179,6 +211,9 @@ class Machine {
   void CloseLostGamble();
   void HideGamble();
   void ReopenAfterGamble();
+  // Hides the winning-line display's segments and brings back every marker,
+  // before a frame covers the reels.
+  void ClearLineDisplay();
 
   void tmrtick_Timer();
   void tmrautospin_Timer();
@@ -193,7 +228,7 @@ class Machine {
   void tmrlineflash_Timer();
   void Timerscatters_Timer();
 
-  Controls& ui_;
+  GatedControls ui_;
   Sound& sound_;
   Music& music_;
   RandomSource& random_;
@@ -203,6 +238,26 @@ class Machine {
   // From the moment a gamble takes its stake from bank until it is lost or
   // collected: the stake belongs to the player meanwhile.
   bool gambleOpen_ = false;
+  // The phase's own marks: a base-game spin in flight, the jackpot feature
+  // from its bell to its prize, the gamble screen up (a lost card included),
+  // a card bet being decided, a series total being collected, a view open.
+  bool spinning_ = false;
+  bool race_ = false;
+  bool gambleShown_ = false;
+  bool betting_ = false;
+  bool collecting_ = false;
+  View view_ = View::none;
+};
+
+class Machine::Turn {
+ public:
+  explicit Turn(Machine& machine) : machine_(machine) {}
+  Turn(const Turn&) = delete;
+  Turn& operator=(const Turn&) = delete;
+  ~Turn() { machine_.ui_.Resync(); }
+
+ private:
+  Machine& machine_;
 };
 
 }  // namespace tavvy

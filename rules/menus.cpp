@@ -8,6 +8,8 @@ using C = Ctl;
 
 // Runs on every pointer move over MENU, so it repeats while the pointer rests there.
 void Machine::OpenSideMenu() {
+  const Turn turn(*this);
+  if (!May(Input::SideMenu)) return;
   if (m.freespinmode == -1 || m.autoplaying == 10) return;
   if (ui_.Visible({C::jackpotframe})) return;
   ui_.Enable({C::doublebutton}, false);
@@ -17,14 +19,16 @@ void Machine::OpenSideMenu() {
 void Machine::CloseSideMenu() { ui_.Show({C::menupic}, false); }
 
 void Machine::AboutClick() {
-  if (m.freespinmode == -1) return;
+  const Turn turn(*this);
+  if (m.freespinmode == -1 || !May(Input::About)) return;
   Play(Clip::RESOURCE_ID_128);
   ui_.ShowWindow(Window::abouttavvy, true);
   ui_.Show({C::menupic}, false);
 }
 
 void Machine::BtnopenmenuDown() {
-  if (m.freespinmode == -1) return;
+  const Turn turn(*this);
+  if (m.freespinmode == -1 || !May(Input::Options)) return;
   ui_.Show({C::btnopenmenu}, false);
   ui_.ShowWindow(Window::tavvyoptions, true);
 }

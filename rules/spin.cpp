@@ -52,9 +52,12 @@ int LinesButton(int linesplayed) {
 }  // namespace
 
 void Machine::StartSpin() {
-  // A spin while a gamble is open would set its stake to 0: it waits until
-  // the gamble is lost or collected.
-  if (!ui_.KeyPreview() || gambleOpen_) return;
+  const Turn turn(*this);
+  // Besides the ready gate, the phase: no spin inside a spin, a series, a
+  // gamble (it would zero the stake), a race or a view.
+  if (!ui_.KeyPreview() || !May(Input::Spin)) return;
+  spinning_ = true;
+  ui_.Resync();
   ui_.SetText({C::labwin}, "      Good luck");
   ui_.SetText({C::lblwin}, " ");
   ui_.SetText({C::lbltotallast}, BetText(TotalBet(), decimalSeparator));
@@ -62,6 +65,7 @@ void Machine::StartSpin() {
   m.jackpotdraw = static_cast<std::int16_t>(Draw(random_, 300));
   if (m.jackpotdraw == 1) {
     StartJackpotFeature();
+    spinning_ = false;
     return;
   }
   int noted = 0;
@@ -70,6 +74,7 @@ void Machine::StartSpin() {
     m.ticks = m.wildframe = 0;
     noted = LinesButton(m.linesplayed);
     if (p.bank < TotalBet()) {
+      spinning_ = false;
       Play(Clip::RESOURCE_ID_103);
       ui_.Show({C::pannomoney}, true);
       ui_.Enable({C::coinsin}, true);
@@ -101,6 +106,7 @@ void Machine::StartSpin() {
   for (int k = 1; k <= kLines; ++k) ui_.Enable({C::lin, k}, false);
   if (m.autoplaying == 0) ui_.Enable({C::coinsin}, true);
   if (noted) ui_.Show({C::paylines, noted}, true);
+  spinning_ = false;
 }
 
 // A voided outcome is replaced by a fresh draw within the same spin.
@@ -198,11 +204,13 @@ Machine::Settled Machine::SettleFreeSpinBooks() {
   }
   const auto total = p.total;
   const auto freespinwin = m.freespinwin;
+  const auto won = p.meters.won;
   Add(p.total, m.spinwin);
-  Add(m.freespinwin, m.spinwin);
+  if (Add(m.freespinwin, m.spinwin)) p.meters.won += m.spinwin;
   if (PayoutStands()) return Settled::Stands;
   p.total = total;
   m.freespinwin = freespinwin;
+  p.meters.won = won;
   m.spinwin = 0;
   m.outcome.scattercount = 0;
   if (m.retriggerflag == 1) Add(m.retriggers, -1);
@@ -217,12 +225,15 @@ Machine::Settled Machine::SettleBaseBooks() {
   Add(p.wager, TotalBet());
   Add(p.games, 1);
   Add(p.bank, -TotalBet());
+  p.meters.bet += TotalBet();
+  p.meters.won += m.spinwin;
   winPending_ = true;
   if (PayoutStands()) return Settled::Stands;
   p.wager = before.wager;
   p.total = before.total;
   p.bank = before.bank;
   p.games = before.games;
+  p.meters = before.meters;
   winPending_ = false;
   m.spinwin = 0;
   m.outcome.scattercount = 0;

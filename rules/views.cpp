@@ -52,7 +52,10 @@ void HideGambleTexts(Controls& ui) {
 std::span<const Segment> HoverSegments(int marker) { return kHover[marker - 1]; }
 
 void Machine::LinMouseMove(int k) {
+  const Turn turn(*this);
   if (k < 1 || k > 26) return;
+  // Markers 1 to 25 draw their lines only in the payline view; 26 always does.
+  if (k <= kLines && !May(Input::LineHover)) return;
   const auto segments = HoverSegments(k);
   const Rgb colour = WinningLineDrawing(k == 26 ? 1 : k).colour;
   const int n = static_cast<int>(segments.size());
@@ -64,6 +67,9 @@ void Machine::LinMouseMove(int k) {
 }
 
 void Machine::ViewpaylinesClick() {
+  const Turn turn(*this);
+  if (!May(Input::PaylineView)) return;
+  view_ = View::paylines;
   Play(Clip::RESOURCE_ID_128);
   ui_.Show({C::takewin}, false);
   ui_.StopTimer(Timer::tmrlineflash);
@@ -88,6 +94,9 @@ void Machine::ViewpaylinesClick() {
 }
 
 void Machine::Btnreturn2gameClick() {
+  const Turn turn(*this);
+  if (!May(Input::ReturnToGame)) return;
+  view_ = View::none;
   ui_.StartTimer(Timer::tmrlineflash);
   if (m.autoplaying > 0) ui_.StartTimer(Timer::tmrautospin);
   ui_.ShowAll(C::Lineflash, false);
@@ -105,9 +114,13 @@ void Machine::Btnreturn2gameClick() {
 }
 
 void Machine::MnuviewpaytableClick() {
-  if (m.freespinmode == -1) return;
+  const Turn turn(*this);
+  if (m.freespinmode == -1 || !May(Input::PaytableView)) return;
+  view_ = View::paytable;
   Play(Clip::RESOURCE_ID_128);
   ui_.StopTimer(Timer::tmrlineflash);
+  // The stopped display's segments would show past the frame's edges.
+  ui_.ShowAll(C::Lineflash, false);
   ui_.Show({C::pannomoney}, false);
   ui_.Show({C::panfreespin}, false);
   for (int k = 1; k <= kLines; ++k) {
@@ -125,6 +138,9 @@ void Machine::MnuviewpaytableClick() {
 }
 
 void Machine::BtnunloadpaysClick() {
+  const Turn turn(*this);
+  if (!May(Input::ExitPays)) return;
+  view_ = View::none;
   ui_.StartTimer(Timer::tmrlineflash);
   Play(Clip::RESOURCE_ID_128);
   ui_.Show({C::pannomoney}, false);

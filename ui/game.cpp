@@ -21,7 +21,7 @@ Resources::Resources() {
 }
 
 Game::Game(RandomSource& random, SettingsStore& store)
-    : machine(window, sound, music, random), context{machine, window, sound, music, store, scratch} {
+    : machine(window, sound, music, random), context{machine, machine.Ui(), sound, music, store, scratch} {
   window.Attach(&machine);
   window.onExit = [this] { ExitGame(context); };
   window.onActivate = [this] { Activate(context); };

@@ -31,7 +31,7 @@ struct Game {
   FakeScratch scratch;
   ScriptedRandom random;
   Machine machine{ui, sound, music, random};
-  GameContext context{machine, ui, sound, music, store, scratch};
+  GameContext context{machine, machine.Ui(), sound, music, store, scratch};
 };
 
 }  // namespace tavvy::testing
