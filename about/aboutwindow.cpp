@@ -4,8 +4,9 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QShowEvent>
+
+#include "placement.h"
 
 namespace tavvy::about {
 
@@ -99,13 +100,13 @@ void AboutWindow::Build() {
 // simply try again.
 void AboutWindow::cmdwembraClick() {
   if (!web_.platform.connected()) return NotConnected(web_.platform, this);
-  web_.platform.open(LinkUrl(web_.links.site));
+  web_.platform.open(LinkUrl(web_.links.site), nullptr);
 }
 
 void AboutWindow::cmdfeedbackClick() {
   const QString link = FeedbackLink(web_.links);
   if (!web_.platform.connected()) return NotConnected(web_.platform, this);
-  web_.platform.open(LinkUrl(link));
+  web_.platform.open(LinkUrl(link), nullptr);
 }
 
 void AboutWindow::BtnxitClick() {
@@ -116,20 +117,13 @@ void AboutWindow::BtnxitClick() {
 
 void AboutWindow::showEvent(QShowEvent* e) {
   QWidget::showEvent(e);
-  if (!e->spontaneous()) Centre();
+  if (!e->spontaneous()) CentreOnScreen(*this);
 }
 
 void AboutWindow::changeEvent(QEvent* e) {
   QWidget::changeEvent(e);
-  if (e->type() == QEvent::ActivationChange && isActiveWindow()) Centre();
+  if (e->type() == QEvent::ActivationChange && isActiveWindow()) CentreOnScreen(*this);
 }
 
-void AboutWindow::Centre() {
-  if (!screen()) return;
-  // The whole window, border and caption included, as the design measures it.
-  const QRect area = screen()->geometry();
-  const QSize outer = frameGeometry().size();
-  move(area.x() + area.width() / 2 - outer.width() / 2, area.y() + area.height() / 2 - outer.height() / 2);
-}
 
 }  // namespace tavvy::about

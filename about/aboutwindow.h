@@ -23,7 +23,6 @@ class AboutWindow final : public QWidget {
 
  private:
   void Build();
-  void Centre();
 
   Web web_;
 };

@@ -4,6 +4,8 @@
 #include <QGuiApplication>
 #include <QNetworkInformation>
 #include <QNetworkInterface>
+#include <QProcess>
+#include <QStandardPaths>
 #include <cerrno>
 
 
@@ -23,8 +25,29 @@ bool AnyInterfaceOnline() {
 void ShowBox(QWidget* owner, QMessageBox::Icon icon, const QString& title, const QString& text) {
   QString body = text;
   body.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  QMessageBox box(icon, title, body, QMessageBox::Ok, owner);
+  // The platform writes the program's name into an empty title; a blank keeps it empty to the eye.
+  QMessageBox box(icon, title.isEmpty() ? QStringLiteral(" ") : title, body, QMessageBox::Ok, owner);
   box.exec();
+}
+
+// Opens a link with the desktop's launcher and watches it: xdg-open starts
+// at once but may fail a moment later (no browser, no mail program). The
+// launcher is left to run on after the game ends, so it is never owned.
+bool Launch(const QUrl& url, std::function<void(int)> failedLater) {
+  const QString launcher = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+  if (launcher.isEmpty() || QGuiApplication::platformName() == QLatin1String("offscreen"))
+    return QDesktopServices::openUrl(url);
+  auto* process = new QProcess;
+  process->setProcessChannelMode(QProcess::ForwardedChannels);
+  process->setInputChannelMode(QProcess::ForwardedInputChannel);
+  QObject::connect(process, &QProcess::finished, [process, failedLater](int code, QProcess::ExitStatus status) {
+    if ((code != 0 || status != QProcess::NormalExit) && failedLater) failedLater(code);
+    process->deleteLater();
+  });
+  process->start(launcher, {url.toString(QUrl::FullyEncoded)});
+  if (process->waitForStarted()) return true;
+  delete process;
+  return false;
 }
 
 }  // namespace
@@ -45,7 +68,7 @@ bool IsWebConnected() {
 }
 
 Platform RealPlatform() {
-  return {IsWebConnected, [](const QUrl& url) { return QDesktopServices::openUrl(url); }, ShowBox, {}};
+  return {IsWebConnected, Launch, ShowBox, {}};
 }
 
 Web& GameWeb() {
@@ -64,14 +87,18 @@ void ExecuteLink(const Platform& platform, const QString& link) {
   bool busy = true;
   // Opening a URL reports no system error code; errno is the nearest thing
   // there is, and is usually 0.
+  const auto report = [platform, link](int error) {
+    platform.message(nullptr, QMessageBox::NoIcon, QStringLiteral("ExecuteLink"),
+                     QStringLiteral("error Opening Link to ") + link + QStringLiteral("\r\n\r\n") + QString::number(error));
+  };
   errno = 0;
-  const bool opened = platform.open(LinkUrl(link));
+  // A launcher that fails after it started reports its exit code instead.
+  const bool opened = platform.open(LinkUrl(link), report);
   const int error = errno;
   if (!opened) {
     QGuiApplication::restoreOverrideCursor();
     busy = false;
-    platform.message(nullptr, QMessageBox::NoIcon, QStringLiteral("ExecuteLink"),
-                     QStringLiteral("error Opening Link to ") + link + QStringLiteral("\r\n\r\n") + QString::number(error));
+    report(error);
   }
   if (busy) QGuiApplication::restoreOverrideCursor();
 }

@@ -30,8 +30,9 @@ bool IsWebConnected();
 
 struct Platform {
   std::function<bool()> connected;
-  // False when nothing could open the link.
-  std::function<bool(const QUrl&)> open;
+  // False when nothing could open the link. A launcher can also start and
+  // fail afterwards; then failedLater, when given, gets its exit code.
+  std::function<bool(const QUrl&, std::function<void(int)> failedLater)> open;
   // A box with one OK button; returns when it is dismissed. "\r\n" and "\r"
   // in the text are line breaks.
   std::function<void(QWidget* owner, QMessageBox::Icon, const QString& title, const QString& text)> message;

@@ -11,7 +11,8 @@
 #include <QPainter>
 #include <QPointer>
 #include <QRadioButton>
-#include <QScreen>
+
+#include "placement.h"
 
 namespace tavvy {
 namespace {
@@ -483,8 +484,7 @@ void OptionsWindow::Ok() {
 void OptionsWindow::changeEvent(QEvent* e) {
   QWidget::changeEvent(e);
   if (e->type() != QEvent::ActivationChange || !isActiveWindow() || !screen()) return;
-  const QRect area = screen()->geometry();
-  move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+  CentreOnScreen(*this);
 }
 
 void OptionsWindow::closeEvent(QCloseEvent* e) {

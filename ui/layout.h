@@ -38,6 +38,9 @@ struct ControlRow {
   bool visible;            // at start
 };
 
+// The race's start line, drawn in the system's menu colour.
+inline constexpr Segment kStartLine{2520, 680, 2520, 6400};
+
 // In stacking order, bottom first, each control after its parent.
 const std::vector<ControlRow>& Layout();
 

@@ -13,6 +13,8 @@ int main(int argc, char* argv[]) {
   tavvy::QtSettingsStore store;
   tavvy::ui::Game game(random, store);
   game.Start();
+  // Placed before it is first shown, so it never jumps when it is activated.
+  game.window.Centre(tavvy::Window::tavvy);
   game.window.show();
   return app.exec();
 }

@@ -15,6 +15,7 @@
 #include "items.h"
 #include "layout.h"
 #include "machine.h"
+#include "placement.h"
 
 namespace tavvy::ui {
 namespace {
@@ -97,6 +98,9 @@ void MainWindow::Build() {
       w->move(Px(row.x), Px(row.y));
     if (*row.tooltip) w->setToolTip(QString::fromLatin1(row.tooltip));
     if (row.ref.id == C::Picture) reelRegion_ += w->geometry();
+    if (row.ref.id == C::Line1)
+      static_cast<LineItem*>(w)->SetLine(QLine(Px(kStartLine.x1), Px(kStartLine.y1), Px(kStartLine.x2), Px(kStartLine.y2)),
+                                         QApplication::palette("QMenu").color(QPalette::Window));
     w->setVisible(row.visible);
   }
 }
@@ -147,12 +151,14 @@ QWidget* MainWindow::Create(const ControlRow& row, QWidget* parent) {
   return item;
 }
 
-void MainWindow::Hold(ControlRef button, std::function<void()> down, ControlRef showOnRelease) {
+void MainWindow::Hold(ControlRef button, std::function<void()> down, ControlRef showOnRelease,
+                      std::function<bool()> releaseShowsTwin) {
   auto* b = static_cast<PictureButton*>(Widget(button));
-  QWidget* again = Widget(showOnRelease);
-  b->down = [this, again, down = std::move(down)] {
-    released_ = again;
+  b->down = [this, b, twin = Widget(showOnRelease), down = std::move(down), releaseShowsTwin = std::move(releaseShowsTwin)] {
+    released_ = twin;
     if (machine_ && !shutDown_ && down) down();
+    QWidget* again = !releaseShowsTwin || releaseShowsTwin() ? twin : b;
+    if (released_ == twin) released_ = again;
     // A message box opened by the press swallows the release; the button
     // must still come back, or the first autoplay would show AUTO ON.
     if (released_ == again && !(QGuiApplication::mouseButtons() & Qt::LeftButton)) {
@@ -174,7 +180,9 @@ void MainWindow::WireActions() {
     Hold({C::betperline, i}, [this, i] { machine_->BetperlineDown(i); }, {C::betperline, i});
   }
   Hold({C::coinsin}, [this] { machine_->CoinsinDown(); }, {C::coinsin});
-  Hold({C::autoplayon}, [this] { machine_->AutoplayOnDown(); }, {C::autoplayoff});
+  // A press that could not start autoplay (too little credit) must not leave AUTO OFF on view.
+  Hold({C::autoplayon}, [this] { machine_->AutoplayOnDown(); }, {C::autoplayoff},
+       [this] { return machine_ && machine_->m.autoplaying != 0; });
   Hold({C::autoplayoff}, [this] { machine_->AutoplayOffDown(); }, {C::autoplayon});
   Hold({C::btnopenmenu}, [this] { machine_->BtnopenmenuDown(); }, {C::btnopenmenu});
   Hold({C::doublebutton}, [this] { machine_->DoublebuttonDown(); }, {C::doublebutton});
@@ -344,8 +352,7 @@ void MainWindow::SetCaption(Window w, const std::string& caption) {
 
 void MainWindow::Centre(Window w) {
   if (w != Window::tavvy || !screen()) return;
-  const QRect area = screen()->geometry();
-  move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+  CentreOnScreen(*this);
 }
 
 void MainWindow::SetBusyPointer(bool busy) {
@@ -398,10 +405,11 @@ void MainWindow::MouseMoved(QObject* watched, QMouseEvent* e) {
     return;
   }
   for (int k = 1; k <= 26; ++k) {
-    if (watched == Widget({C::lin, k})) {
-      Act([this, k] { machine_->LinMouseMove(k); });
-      return;
-    }
+    QWidget* marker = Widget({C::lin, k});
+    if (watched != marker) continue;
+    // The application-wide filter sees moves over disabled markers too.
+    if (marker->isEnabled()) Act([this, k] { machine_->LinMouseMove(k); });
+    return;
   }
 }
 

@@ -82,7 +82,10 @@ class MainWindow final : public QWidget, public Controls {
   void Build();
   QWidget* Create(const struct ControlRow& row, QWidget* parent);
   void WireActions();
-  void Hold(ControlRef button, std::function<void()> down, ControlRef showOnRelease);
+  // A held button: the press runs `down`; the release shows `showOnRelease`,
+  // or the button itself when releaseShowsTwin says no.
+  void Hold(ControlRef button, std::function<void()> down, ControlRef showOnRelease,
+            std::function<bool()> releaseShowsTwin = {});
   void Click(ControlRef button, std::function<void()> click);
   void Act(const std::function<void()>& action);
   void MouseMoved(QObject* watched, QMouseEvent* e);

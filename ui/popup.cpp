@@ -2,12 +2,17 @@
 
 #include <QCloseEvent>
 #include <QPainter>
+#include <QShowEvent>
 
 #include "items.h"
+#include "placement.h"
 
 namespace tavvy::ui {
 
-Popup::Popup(std::function<void()> onReturn, about::Web web) : onReturn_(std::move(onReturn)), web_(std::move(web)) {
+Popup::Popup(std::function<void()> onReturn, about::Web web)
+    : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      onReturn_(std::move(onReturn)),
+      web_(std::move(web)) {
   setWindowTitle(QStringLiteral("Play for Real Money "));
   setFixedSize(503, 451);
   setAttribute(Qt::WA_DeleteOnClose);
@@ -37,6 +42,16 @@ void Popup::Picture1Click() {
 void Popup::paintEvent(QPaintEvent*) {
   // Light yellow shows in the thin margin the picture leaves.
   QPainter(this).fillRect(rect(), QColor(255, 255, 192));
+}
+
+void Popup::changeEvent(QEvent* e) {
+  QWidget::changeEvent(e);
+  if (e->type() == QEvent::ActivationChange && isActiveWindow()) CentreOnScreen(*this);
+}
+
+void Popup::showEvent(QShowEvent* e) {
+  QWidget::showEvent(e);
+  if (!e->spontaneous()) CentreOnScreen(*this);
 }
 
 void Popup::closeEvent(QCloseEvent* e) {

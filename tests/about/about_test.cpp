@@ -26,6 +26,7 @@ struct Box {
 struct FakePlatform {
   bool online = true;
   bool opens = true;
+  int failsLater = 0;          // the launcher's exit code, when it fails after starting
   QStringList opened;          // fully encoded
   QList<Qt::CursorShape> cursorWhileOpening;
   QList<Box> boxes;
@@ -34,10 +35,11 @@ struct FakePlatform {
   Web MakeWeb() {
     Web web;
     web.platform.connected = [this] { return online; };
-    web.platform.open = [this](const QUrl& url) {
+    web.platform.open = [this](const QUrl& url, std::function<void(int)> failedLater) {
       opened << url.toString(QUrl::FullyEncoded);
       const QCursor* cursor = QGuiApplication::overrideCursor();
       cursorWhileOpening << (cursor ? cursor->shape() : Qt::ArrowCursor);
+      if (opens && failsLater && failedLater) failedLater(failsLater);
       return opens;
     };
     web.platform.message = [this](QWidget*, QMessageBox::Icon icon, const QString& title, const QString& text) {
@@ -142,17 +144,22 @@ class AboutTest : public QObject {
   // a box when it fails, and the pointer normal again either way.
   void executeLink_data() {
     QTest::addColumn<bool>("opens");
-    QTest::newRow("opened") << true;
-    QTest::newRow("shell failed") << false;
+    QTest::addColumn<int>("failsLater");
+    QTest::newRow("opened") << true << 0;
+    QTest::newRow("shell failed") << false << 0;
+    QTest::newRow("launcher failed after starting") << true << 4;
   }
   void executeLink() {
     QFETCH(bool, opens);
+    QFETCH(int, failsLater);
     fake_.opens = opens;
+    fake_.failsLater = failsLater;
     Click("Picture1");
     QCOMPARE(fake_.cursorWhileOpening, QList<Qt::CursorShape>{Qt::WaitCursor});
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
-    QCOMPARE(fake_.boxes.size(), opens ? 1 : 2);
-    if (opens) return;
+    const bool failed = !opens || failsLater;
+    QCOMPARE(fake_.boxes.size(), failed ? 2 : 1);
+    if (!failed) return;
     const Box& box = fake_.boxes[1];
     QCOMPARE(box.icon, QMessageBox::NoIcon);
     QCOMPARE(box.title, QString("ExecuteLink"));
@@ -171,6 +178,21 @@ class AboutTest : public QObject {
     QVERIFY(!about->isVisible());
     QCOMPARE(fake_.mainShown, 1);
     QTRY_VERIFY(alive.isNull());  // released, so the next opening builds it afresh
+  }
+
+  // The popup: no minimise or maximise, and in the middle of the screen when
+  // it opens and whenever it is activated.
+  void popupStaysCentred() {
+    tavvy::ui::Popup popup({}, fake_.MakeWeb());
+    QVERIFY(!(popup.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    popup.show();
+    const QPoint centre = popup.screen()->geometry().center();
+    QVERIFY((popup.frameGeometry().center() - centre).manhattanLength() <= 2);
+    popup.move(0, 0);
+    game_->window.activateWindow();
+    QTRY_VERIFY(!popup.isActiveWindow());
+    popup.activateWindow();
+    QTRY_VERIFY((popup.frameGeometry().center() - centre).manhattanLength() <= 2);
   }
 
   void feedbackLink() {

@@ -94,6 +94,43 @@ TEST(Activate, ReEnablesTheBetButtonsAndWithdrawsTheGamble) {
   EXPECT_FALSE((game.ui[{Ctl::doublebutton}].enabled));
 }
 
+// Slot 1 with 1000 cents has just won 250 (25 lines, 1 coin): the gamble is on offer.
+void WinAndOfferTheGamble(Game& game) {
+  game.store.Seed("bank", "1000");
+  StartUp(game.context);
+  game.random.QueueSpin({2, 10, 22, 10, 2});
+  game.machine.StartSpin();
+  game.ui.RunUntil([&] { return game.ui.KeyPreview() && !game.ui.TimerRunning(Timer::Timerwincounter); });
+  ASSERT_EQ(game.machine.p.bank, 1000 - 25 + 250);
+}
+
+TEST(Activate, DuringAGambleOffersNeitherOptionsNorAnotherPlayer) {
+  Game game;
+  WinAndOfferTheGamble(game);
+  game.machine.DoublebuttonDown();
+  Activate(game.context);
+  EXPECT_FALSE(game.ui.At(Ctl::btnopenmenu).enabled);
+  EXPECT_TRUE((game.ui[{Ctl::betperline, 1}].enabled));  // the bet may change; the stake does not
+  EXPECT_FALSE(ChangePlayer(game.context, 2));
+  EXPECT_FALSE(DeleteDetails(game.context));
+  EXPECT_EQ(game.machine.m.playerslot, "1");
+  game.machine.CancelbetClick();
+  EXPECT_TRUE(game.ui.At(Ctl::btnopenmenu).enabled);
+  EXPECT_EQ(game.machine.p.bank, 1000 - 25 + 250);
+  EXPECT_TRUE(ChangePlayer(game.context, 2));
+  EXPECT_EQ(game.store.Get("vestrill", "player1", "bank"), std::to_string(1000 - 25 + 250));
+}
+
+TEST(ChangePlayer, WithdrawsTheGambleOfTheOutgoingPlayer) {
+  Game game;
+  WinAndOfferTheGamble(game);
+  ASSERT_TRUE(ChangePlayer(game.context, 2));
+  game.machine.DoublebuttonDown();
+  EXPECT_FALSE(game.machine.GambleOpen());
+  EXPECT_EQ(game.machine.p.bank, 0);
+  EXPECT_FALSE(game.ui.At(Ctl::doublebutton).enabled);
+}
+
 TEST(ExitGame, ReleasesTheMusicAndSavesTheCurrentSlot) {
   Game game;
   StartUp(game.context);

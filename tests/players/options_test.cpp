@@ -228,7 +228,7 @@ TEST_F(OptionsWindowTest, ChoosingAVacantSlot) {
   EXPECT_EQ(Text("lblfreespins"), "Freespins Won     ");
   EXPECT_TRUE(Checked("Amtpayout2"));  // payout level 3 for a new player
   EXPECT_TRUE(Checked("wincounter2"));
-  // Nothing was written for either slot by the choice.
+  // Nothing was written for the chosen slot by the choice.
   EXPECT_EQ(Stored("bank", "player3"), "");
 
   Click("machine1");  // and back: column C
@@ -236,6 +236,49 @@ TEST_F(OptionsWindowTest, ChoosingAVacantSlot) {
   EXPECT_EQ(Text("lblfreespins"), "Freespins Won     3");
   EXPECT_EQ(Text("lblgrandwon"), "Grand Jackpots Won     ");
   EXPECT_EQ(game_.ui.Text(Ctl::panelbank), "5000");
+}
+
+// The window is modeless: play goes on beside it, and a choice of slot must
+// neither undo that play nor hand it to another player.
+TEST_F(OptionsWindowTest, ChoosingASlotKeepsThePlayOfThePlayerShownSoFar) {
+  p_ = Played();
+  Open();
+  p_.bank = 4321;  // spins played on the main window meanwhile
+  p_.games = 210;
+  Click("machine1");  // the current slot again
+  EXPECT_EQ(p_.bank, 4321);
+  EXPECT_EQ(p_.games, 210);
+  Click("machine2");
+  EXPECT_EQ(Stored("bank", "player1"), "4321");
+  EXPECT_EQ(Stored("games", "player1"), "210");
+  Click("machine1");
+  EXPECT_EQ(p_.bank, 4321);
+}
+
+TEST_F(OptionsWindowTest, AStakeOutOfBankKeepsThePlayerInTheSlot) {
+  p_.bank = 1000;
+  p_.machinepay = 3;
+  p_.reelspeed = 10;
+  game_.random.QueueSpin({2, 10, 22, 10, 2});  // wins 250
+  game_.machine.StartSpin();
+  game_.ui.RunUntil([&] { return game_.ui.KeyPreview() && !game_.ui.TimerRunning(Timer::Timerwincounter); });
+  Open();
+  game_.machine.DoublebuttonDown();
+  ASSERT_TRUE(game_.machine.GambleOpen());
+  auto* other = Find<QAbstractButton>("machine2");
+  EXPECT_FALSE(other->isEnabled());
+  EXPECT_FALSE(Find<QAbstractButton>("Btndeletedetails")->isEnabled());
+  // Even a click that gets through changes nothing.
+  other->setEnabled(true);
+  Click("machine2");
+  EXPECT_EQ(game_.machine.m.playerslot, "1");
+  EXPECT_TRUE(Checked("machine1"));
+  game_.machine.CancelbetClick();
+  EXPECT_TRUE(other->isEnabled());
+  EXPECT_EQ(p_.bank, 1000 - 25 + 250);
+  Click("machine2");
+  EXPECT_EQ(Stored("bank", "player1"), std::to_string(1000 - 25 + 250));
+  EXPECT_EQ(p_.bank, 0);
 }
 
 TEST_F(OptionsWindowTest, NameEntry) {
