@@ -81,6 +81,30 @@ bool ChangePlayer(GameContext& game, int slot) {
   return true;
 }
 
+namespace {
+// A speed of 0 would never stop the reels.
+void FixReelSpeed(Player& p) {
+  if (p.reelspeed == 0) p.reelspeed = 1;
+}
+}  // namespace
+
+void OptionsOk(GameContext& game) {
+  SavePlayer(game.store, SlotOf(game.machine.m.playerslot), game.machine.p, SaveKind::Options);
+  game.ui.ShowWindow(Window::tavvy, true);
+  game.ui.ShowAll(Ctl::flasher, false);
+  FixReelSpeed(game.machine.p);
+}
+
+void OptionsClosed(GameContext& game) {
+  Controls& ui = game.ui;
+  ui.ShowAll(Ctl::flasher, false);
+  ui.Enable({Ctl::doublebutton}, false);
+  FixReelSpeed(game.machine.p);
+  // The name is saved only by the actions that mean to.
+  SavePlayer(game.store, SlotOf(game.machine.m.playerslot), game.machine.p, SaveKind::OptionsClose);
+  ui.ShowWindow(Window::tavvy, true);
+}
+
 bool DeleteDetails(GameContext& game) {
   Machine& machine = game.machine;
   if (!machine.May(Input::ChangePlayer)) return false;

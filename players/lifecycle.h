@@ -50,6 +50,10 @@ void ExitGame(GameContext& game);
 // that no spin played since is lost. Refused (false) while anything the
 // player owns is out of bank or a round is under way.
 bool ChangePlayer(GameContext& game, int slot);
+// The options window's OK and its close actions, apart from the window's own
+// widgets: OK saves the name too; every close withdraws an offered gamble.
+void OptionsOk(GameContext& game);
+void OptionsClosed(GameContext& game);
 // Clears the current player's money and statistics (the options window's
 // DELETE, answered Yes); refused as ChangePlayer is.
 bool DeleteDetails(GameContext& game);

@@ -429,11 +429,6 @@ void OptionsWindow::ShowOnMain() {
   game_.ui.SetCaption(Window::tavvy, std::string(kMainCaption) + NameOf(game_.machine.p));
 }
 
-void OptionsWindow::FixReelSpeed() {
-  // A speed of 0 would never stop the reels.
-  if (game_.machine.p.reelspeed == 0) game_.machine.p.reelspeed = 1;
-}
-
 void OptionsWindow::NameEntered() {
   QPointer<OptionsWindow> self(this);
   Player& p = game_.machine.p;
@@ -472,12 +467,9 @@ void OptionsWindow::DeleteDetails() {
 }
 
 void OptionsWindow::Ok() {
-  SavePlayer(game_.store, Slot(), game_.machine.p, SaveKind::Options);
   player1_->clear();
   if (hooks_.enableMain) hooks_.enableMain();
-  game_.ui.ShowWindow(Window::tavvy, true);
-  game_.ui.ShowAll(Ctl::flasher, false);
-  FixReelSpeed();
+  OptionsOk(game_);
   close();
 }
 
@@ -492,15 +484,8 @@ void OptionsWindow::closeEvent(QCloseEvent* e) {
   if (closed_) return;
   closed_ = true;
   if (hooks_.enableMain) hooks_.enableMain();
-  Controls& ui = game_.ui;
-  ui.ShowAll(Ctl::flasher, false);
-  // A gamble offered before the window opened is withdrawn.
-  ui.Enable({Ctl::doublebutton}, false);
-  FixReelSpeed();
-  // The name is saved only by the actions that mean to.
-  SavePlayer(game_.store, Slot(), game_.machine.p, SaveKind::OptionsClose);
+  OptionsClosed(game_);
   player1_->clear();
-  ui.ShowWindow(Window::tavvy, true);
   hide();
   if (hooks_.activateMain) hooks_.activateMain();
 }

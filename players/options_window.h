@@ -80,7 +80,6 @@ class OptionsWindow final : public QWidget {
   void ShowName(std::string_view prefix);
   // The main window's balance and caption for the player shown.
   void ShowOnMain();
-  void FixReelSpeed();
   // Selects button i of a group as the program; -1 clears the group.
   static void Check(QButtonGroup* group, int i);
 
