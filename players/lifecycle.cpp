@@ -51,6 +51,7 @@ void ExitGame(GameContext& game) {
   if (game.exiting) return;
   game.exiting = true;
   Machine& machine = game.machine;
+  machine.BeginExit();
   Controls& ui = game.ui;
   game.music.Close();
   game.scratch.DeleteFile();
@@ -114,6 +115,9 @@ bool DeleteDetails(GameContext& game) {
   p.amountinvested = p.games = p.wager = p.total = p.bank = 0;
   p.howmanyspins = p.grandwon = p.majorwon = p.minorwon = 0;
   p.meters = {};
+  // The win on offer went with the balance.
+  machine.Ui().Enable({Ctl::doublebutton}, false);
+  machine.m.collectedwin = 0;
   SavePlayer(game.store, SlotOf(machine.m.playerslot), p, SaveKind::Options);
   return true;
 }

@@ -41,7 +41,7 @@ constexpr std::array<std::uint16_t, kInputs> kAllowed{
 };
 
 constexpr std::array<std::string_view, kPhases> kPhaseNames{
-    "ready", "spinning", "series", "series complete", "gamble", "race", "payline view", "pay-table view"};
+    "ready", "spinning", "series", "series complete", "gamble", "race", "payline view", "pay-table view", "exiting"};
 
 constexpr std::array<std::string_view, kInputs> kInputNames{
     "spin",      "key",       "lines",          "bet",       "insert credit", "auto on",

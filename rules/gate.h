@@ -23,6 +23,7 @@ enum class Phase : std::uint8_t {
   Race,            // the jackpot feature, from the bell to the prize
   PaylineView,
   PaytableView,
+  Exiting,         // the game is ending: what it saves is final
   Count_
 };
 inline constexpr int kPhases = static_cast<int>(Phase::Count_);

@@ -8,6 +8,7 @@ Machine::Machine(Controls& ui, Sound& sound, Music& music, RandomSource& random)
     : ui_(ui, [this](Input input) { return May(input); }), sound_(sound), music_(music), random_(random) {}
 
 Phase Machine::CurrentPhase() const {
+  if (exiting_) return Phase::Exiting;
   if (race_) return Phase::Race;
   if (spinning_) return Phase::Spinning;
   if (gambleShown_) return Phase::Gamble;
@@ -83,12 +84,14 @@ void Machine::PayOutstanding() {
     Add(p.bank, m.spinwin);
     winPending_ = false;
   }
-  // An awarded series not yet collected: its whole total, awarding spin included.
-  if (m.freespinsawarded > 0 && m.freespinwin > 0) {
+  // An awarded series not yet collected: its whole total, awarding spin
+  // included. Paid, it is over: no free spin may follow.
+  if (m.freespinsawarded > 0) {
     Add(p.bank, m.freespinwin);
     m.freespinwin = 0;
     m.freespinsawarded = m.freespinsused = 0;
     m.freespinmode = 0;
+    for (Timer t : {Timer::tmrdice, Timer::tmrchariot, Timer::Timerrespin}) ui_.StopTimer(t);
   }
 }
 

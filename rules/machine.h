@@ -129,6 +129,9 @@ class Machine {
   // Every cent the player owns: bank, an open stake, a settled win not yet
   // credited and the total of a series not yet collected.
   long long Holdings() const;
+  // The exit has begun: no input of the player acts any more, so nothing
+  // changes the books after they are saved.
+  void BeginExit() { exiting_ = true; }
 
   // The spin: the Click of btnstartall.
   void StartSpin();
@@ -241,6 +244,7 @@ class Machine {
   // The phase's own marks: a base-game spin in flight, the jackpot feature
   // from its bell to its prize, the gamble screen up (a lost card included),
   // a card bet being decided, a series total being collected, a view open.
+  bool exiting_ = false;
   bool spinning_ = false;
   bool race_ = false;
   bool gambleShown_ = false;

@@ -1,6 +1,8 @@
 // Start-up from what the store holds, activation, and the exit that saves.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "game_fixture.h"
 
 namespace tavvy {
@@ -121,14 +123,26 @@ TEST(Activate, DuringAGambleOffersNeitherOptionsNorAnotherPlayer) {
   EXPECT_EQ(game.store.Get("vestrill", "player1", "bank"), std::to_string(1000 - 25 + 250));
 }
 
-TEST(ChangePlayer, WithdrawsTheGambleOfTheOutgoingPlayer) {
-  Game game;
-  WinAndOfferTheGamble(game);
-  ASSERT_TRUE(ChangePlayer(game.context, 2));
-  game.machine.DoublebuttonDown();
-  EXPECT_FALSE(game.machine.GambleOpen());
-  EXPECT_EQ(game.machine.p.bank, 0);
-  EXPECT_FALSE(game.ui.At(Ctl::doublebutton).enabled);
+// The win on offer belongs to the balance it was paid into: once that
+// balance is another player's, or deleted, there is nothing left to gamble.
+TEST(ChangePlayer, AndDeleteWithdrawTheGambleOnOffer) {
+  const struct {
+    const char* name;
+    std::function<bool(GameContext&)> act;
+  } cases[] = {
+      {"another slot", [](GameContext& c) { return ChangePlayer(c, 2); }},
+      {"details deleted", [](GameContext& c) { return DeleteDetails(c); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Game game;
+    WinAndOfferTheGamble(game);
+    ASSERT_TRUE(c.act(game.context));
+    game.machine.DoublebuttonDown();
+    EXPECT_FALSE(game.machine.GambleOpen());
+    EXPECT_EQ(game.machine.p.bank, 0);
+    EXPECT_FALSE(game.ui.At(Ctl::doublebutton).enabled);
+  }
 }
 
 TEST(ExitGame, ReleasesTheMusicAndSavesTheCurrentSlot) {

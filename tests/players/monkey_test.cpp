@@ -5,7 +5,8 @@
 // exact, and left alone the machine must always come back to where the
 // player can go on.
 //
-// CI plays a slice; TAVVY_MONKEY_SEEDS and TAVVY_MONKEY_STEPS make the soak.
+// CI plays a slice; TAVVY_MONKEY_SEEDS and TAVVY_MONKEY_STEPS make the soak,
+// and TAVVY_MONKEY_FIRST replays a failing seed on its own.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -116,10 +117,13 @@ struct Monkey {
   // The exit of the window's close box, then a fresh start on what it saved.
   void Restart() {
     const int from = Slot();
-    const long long held = M().Holdings();
     ExitGame(run->context);
+    // The exit lets queued events run (an autoplay spin may still play);
+    // what it saves is what the player then holds, every cent in bank.
+    CheckBooks(-1);
     left[from] = std::stoll(store.Get("vestrill", SectionOf(from), "bank"));
-    ASSERT_EQ(*left[from], held) << "the exit saved another balance than the player held";
+    ASSERT_EQ(*left[from], M().p.bank) << "the exit saved another balance than the player held";
+    ASSERT_EQ(M().Holdings(), M().p.bank) << "the exit left money outside bank";
     run = std::make_unique<Run>(store, seed * 31 + ++reached.restarts);
     optionsOpen = false;
     const long long expected = left[1].value_or(2000);
@@ -135,7 +139,7 @@ struct Monkey {
     log.push_back(std::to_string(action) + "/" + std::to_string(i) + " " + std::string(PhaseName(m.CurrentPhase())) +
                   " slot " + std::to_string(Slot()) + " bank " + std::to_string(m.p.bank) + " fsw " +
                   std::to_string(m.m.freespinwin) + " risk " + std::to_string(m.m.atrisk));
-    if (log.size() > 12) log.erase(log.begin());
+    if (log.size() > 40) log.erase(log.begin());
     switch (action) {
       case 1: Press({C::paylines, i}, [&] { m.PaylinesDown(i); }); break;
       case 2: Press({C::betperline, i}, [&] { m.BetperlineDown(i); }); break;
@@ -229,11 +233,12 @@ struct Monkey {
 };
 
 TEST(Monkey, EverySlotsBooksStayExactAndThePlayerCanAlwaysGoOn) {
+  const long long first = FromEnvironment("TAVVY_MONKEY_FIRST", 1);
   const long long seeds = FromEnvironment("TAVVY_MONKEY_SEEDS", 40);
   const long long steps = FromEnvironment("TAVVY_MONKEY_STEPS", 1500);
   Monkey::Reached total;
   long long games = 0;
-  for (long long seed = 1; seed <= seeds; ++seed) {
+  for (long long seed = first; seed < first + seeds; ++seed) {
     Monkey monkey(static_cast<std::uint64_t>(seed));
     monkey.Play(static_cast<int>(steps));
     ASSERT_FALSE(::testing::Test::HasFatalFailure());

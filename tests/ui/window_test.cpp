@@ -124,6 +124,34 @@ class WindowTest : public QObject {
     game_->machine.BetperlineDown(1);
   }
 
+  // AUTO ON with too little credit: the spin is refused and autoplay ends,
+  // so the release must bring back AUTO ON, not AUTO OFF.
+  void autoOnRefusedShowsAutoOnAgain() {
+    tavvy::Machine& machine = game_->machine;
+    const int bank = machine.p.bank;
+    machine.p.bank = 0;
+    machine.m.autoplaynotice = -1;
+    store_->Set("morvaneslot", "notice", "autoplay", "-1");
+    QTRY_VERIFY(game_->window.KeyPreview());
+    random_.queue.push_back(tavvy::ScriptedRandom::For(2, 300));  // not the jackpot feature
+    QWidget* on = W({Ctl::autoplayon});
+    QTest::mousePress(on, Qt::LeftButton);
+    QTest::mouseRelease(on, Qt::LeftButton);
+    QCOMPARE(int(machine.m.autoplaying), 0);
+    QVERIFY(!on->isHidden());
+    QVERIFY(W({Ctl::autoplayoff})->isHidden());
+    machine.p.bank = bank;
+    game_->window.Show({Ctl::pannomoney}, false);
+  }
+
+  // Only enabled markers draw: outside the payline view, 1 to 25 draw nothing.
+  void disabledMarkerDrawsNothing() {
+    for (int k = 1; k <= 6; ++k) game_->window.Show({Ctl::Lineflash, k}, false);
+    QTest::mouseMove(W({Ctl::lin, 14}));
+    QTest::mouseMove(W({Ctl::lin, 14}), QPoint(3, 3));
+    for (int k = 1; k <= 6; ++k) QVERIFY(W({Ctl::Lineflash, k})->isHidden());
+  }
+
   void spaceBarSpins_data() {
     QTest::addColumn<QList<int>>("stops");
     QTest::addColumn<QString>("labwin");
