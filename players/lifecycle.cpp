@@ -12,11 +12,18 @@ constexpr int kFirstSlot = 1;
 
 }  // namespace
 
+void SaveCurrent(GameContext& game, SaveKind kind) {
+  SavePlayer(game.store, SlotOf(game.machine.m.playerslot), game.machine.PaidOut(), kind);
+}
+
 void StartUp(GameContext& game) {
   Machine& machine = game.machine;
   Player& p = machine.p;
   Controls& ui = game.ui;
   machine.notice = &game.noticeFlag;
+  machine.persist = [&game](const Player& record) {
+    SavePlayer(game.store, SlotOf(game.machine.m.playerslot), record, SaveKind::Options);
+  };
   game.scratch.CreateDirectory();
   game.scratch.WriteFile();
   game.music.Open();
@@ -59,20 +66,26 @@ void ExitGame(GameContext& game) {
   ui.DoEvents();
   game.sound.Play(Clip::RESOURCE_ID_130);
   machine.PayOutstanding();
-  SavePlayer(game.store, SlotOf(machine.m.playerslot), machine.p, SaveKind::Exit);
+  SaveCurrent(game, SaveKind::Exit);
   for (Timer t : {Timer::tmrlineflash, Timer::Timerscatters, Timer::tmrautospin, Timer::Timerwincounter})
     ui.StopTimer(t);
   ui.DoEvents();
 }
 
-}  // namespace tavvy
-
-namespace tavvy {
+void ExitAtOnce(GameContext& game) {
+  if (game.exiting) return;
+  game.exiting = true;
+  game.machine.BeginExit();
+  game.scratch.DeleteFile();
+  game.scratch.RemoveDirectory();
+  game.machine.PayOutstanding();
+  SaveCurrent(game, SaveKind::Exit);
+}
 
 bool ChangePlayer(GameContext& game, int slot) {
   Machine& machine = game.machine;
   if (!machine.May(Input::ChangePlayer)) return false;
-  SavePlayer(game.store, SlotOf(machine.m.playerslot), machine.p, SaveKind::Options);
+  SaveCurrent(game, SaveKind::Options);
   // An offered gamble would risk the other player's win.
   machine.Ui().Enable({Ctl::doublebutton}, false);
   machine.m.collectedwin = 0;
@@ -90,7 +103,7 @@ void FixReelSpeed(Player& p) {
 }  // namespace
 
 void OptionsOk(GameContext& game) {
-  SavePlayer(game.store, SlotOf(game.machine.m.playerslot), game.machine.p, SaveKind::Options);
+  SaveCurrent(game, SaveKind::Options);
   game.ui.ShowWindow(Window::tavvy, true);
   game.ui.ShowAll(Ctl::flasher, false);
   FixReelSpeed(game.machine.p);
@@ -102,7 +115,7 @@ void OptionsClosed(GameContext& game) {
   ui.Enable({Ctl::doublebutton}, false);
   FixReelSpeed(game.machine.p);
   // The name is saved only by the actions that mean to.
-  SavePlayer(game.store, SlotOf(game.machine.m.playerslot), game.machine.p, SaveKind::OptionsClose);
+  SaveCurrent(game, SaveKind::OptionsClose);
   ui.ShowWindow(Window::tavvy, true);
 }
 
@@ -118,7 +131,7 @@ bool DeleteDetails(GameContext& game) {
   // The win on offer went with the balance.
   machine.Ui().Enable({Ctl::doublebutton}, false);
   machine.m.collectedwin = 0;
-  SavePlayer(game.store, SlotOf(machine.m.playerslot), p, SaveKind::Options);
+  SaveCurrent(game, SaveKind::Options);
   return true;
 }
 

@@ -38,13 +38,22 @@ struct GameContext {
 };
 
 // Load of the main window: sounds are loaded by the app before this runs.
+// From then on the current player's record is written through after every
+// change of what the player owns.
 void StartUp(GameContext& game);
+// Saves the current slot, everything the player owns paid in, so a save in
+// the middle of a round holds the round's outcome.
+void SaveCurrent(GameContext& game, SaveKind kind);
 // Activate of the main window: centres it, re-enables the bet and options
 // buttons that autoplay or free spins disabled and withdraws the gamble.
 void Activate(GameContext& game);
 // The three exits share this. Pays in whatever belongs to the player, saves
 // and returns; the caller then ends the program at once.
 void ExitGame(GameContext& game);
+// The same exit when the program is ending already (the display is gone):
+// nothing waits on events or sounds, the books are saved and the scratch
+// file removed.
+void ExitAtOnce(GameContext& game);
 
 // Makes `slot` the current player, the player shown so far saved first, so
 // that no spin played since is lost. Refused (false) while anything the

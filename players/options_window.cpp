@@ -322,7 +322,7 @@ OptionsWindow::~OptionsWindow() { game_.machine.Ui().follow = nullptr; }
 
 void OptionsWindow::Load() {
   Player& p = game_.machine.p;
-  SavePlayer(game_.store, Slot(), p, SaveKind::Options);
+  SaveCurrent(game_, SaveKind::Options);
   for (int i = 1; i <= 6; ++i) {
     // Only the name is wanted; the current player's record stays as it is,
     // so nothing needs reloading after the names are read.
@@ -446,7 +446,7 @@ void OptionsWindow::NameEntered() {
   ShowName(kNameEntered);
   ShowOnMain();
   machine_[Slot()]->setText(Q(NameOf(p)));
-  SavePlayer(game_.store, Slot(), p, SaveKind::Options);
+  SaveCurrent(game_, SaveKind::Options);
 }
 
 void OptionsWindow::DeleteDetails() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -19,6 +20,7 @@ class QtSettingsStore final : public SettingsStore {
   ~QtSettingsStore() override;
 
   static QString DefaultFolder();
+  QString Folder() const { return folder_; }
   QString FileOf(const std::string& application) const;
 
   std::string Get(const std::string& application, const std::string& section,
@@ -28,11 +30,18 @@ class QtSettingsStore final : public SettingsStore {
   // Writes each changed file through a temporary file and a rename.
   void Flush() override;
 
+  // Told once, the first time a file cannot be read or written, with the
+  // path and what is wrong; the game goes on either way.
+  std::function<void(const QString& path, const QString& problem)> onFailure;
+
  private:
-  QSettings& Open(const std::string& application);
+  struct File;
+  File& Open(const std::string& application);
+  void Fail(const QString& path, const QString& problem);
 
   QString folder_;
-  std::map<std::string, std::unique_ptr<QSettings>> files_;
+  std::map<std::string, std::unique_ptr<File>> files_;
+  bool failed_ = false;
 };
 
 }  // namespace tavvy

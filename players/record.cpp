@@ -144,6 +144,9 @@ void SavePlayer(SettingsStore& store, int slot, const Player& p, SaveKind kind) 
             return TextOf(p, global);
         },
         field.global);
+    // The record's file is written whole before the jackpots' file: a kill
+    // between the two leaves a pool one write behind, never a prize unpaid.
+    if (field.application == kJackpots && std::string_view(field.key) == "grand") store.Flush();
     store.Set(field.application, section, field.key, text);
   }
   store.Flush();

@@ -63,6 +63,7 @@ void Machine::CoinsinDown() {
     ui_.Show({C::pannomoney}, false);
     p.amountinvested += kCreditPerInsert;
     ShowBank();
+    Persist();
   }
   ui_.Enable({C::btnopenmenu}, true);
   ui_.SetKeyPreview(true);

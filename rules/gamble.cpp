@@ -119,6 +119,7 @@ void Machine::Bet(Wager wager, int suit) {
     p.meters.won += product - m.atrisk;
     m.atrisk = static_cast<std::int32_t>(product);
   }
+  Persist();
   for (Ctl c : {C::betred, C::betblack, C::cancelbet}) ui_.Enable({c}, true);
   ShowStakeTexts();
   ui_.Show({C::gamblewin}, true);
@@ -143,6 +144,7 @@ void Machine::AddToHistory(int card) {
 void Machine::CloseLostGamble() {
   gambleOpen_ = false;  // the stake was taken from bank when the gamble opened
   p.meters.won -= m.atrisk;
+  Persist();
   ui_.Enable({C::doublebutton}, false);
   Play(Clip::RESOURCE_ID_103);
   ui_.Show({C::lblblackred}, false);

@@ -130,28 +130,38 @@ void Machine::tmrflashwinner_Timer() {
   race_ = false;
 }
 
-// Pays the winning lane's prize: a jackpot starts again from its minimum.
-void Machine::PayRacePrize() {
+// The winning lane's prize paid into a record: a jackpot starts again from
+// its minimum. Returns the amount paid.
+int Machine::PayPrize(Player& q) const {
   const int horse = m.lastjackpot - 1;
-  if (horse < 1 || horse > kHorses) return;
-  struct Pool { std::int32_t* amount; std::int16_t* won; int minimum; Ctl label; };
+  if (horse < 1 || horse > kHorses) return 0;
   const Prize prize = kLanes[horse].prize;
   if (prize == Prize::fifty || prize == Prize::hundred) {
     const std::int32_t amount = TotalBet() * (prize == Prize::fifty ? 50 : 100);
-    if (Add(p.bank, amount)) p.meters.jackpots += amount;
-    m.lastjackpot = amount;
-    Add(p.jackpotbank, amount);
-    return;
+    if (Add(q.bank, amount)) q.meters.jackpots += amount;
+    Add(q.jackpotbank, amount);
+    return amount;
   }
-  const Pool pool = prize == Prize::minor   ? Pool{&p.minor, &p.minorwon, 2000, C::lblminor}
-                    : prize == Prize::major ? Pool{&p.major, &p.majorwon, 20000, C::lblmajor}
-                                            : Pool{&p.grand, &p.grandwon, 200000, C::lblgrand};
-  if (Add(p.bank, *pool.amount)) p.meters.jackpots += *pool.amount;
-  m.lastjackpot = *pool.amount;
+  struct Pool { std::int32_t* amount; std::int16_t* won; int minimum; };
+  const Pool pool = prize == Prize::minor   ? Pool{&q.minor, &q.minorwon, 2000}
+                    : prize == Prize::major ? Pool{&q.major, &q.majorwon, 20000}
+                                            : Pool{&q.grand, &q.grandwon, 200000};
+  const std::int32_t amount = *pool.amount;
+  if (Add(q.bank, amount)) q.meters.jackpots += amount;
   Add(*pool.won, 1);
-  Add(p.jackpotbank, m.lastjackpot);
+  Add(q.jackpotbank, amount);
   *pool.amount = pool.minimum;
-  ui_.SetText({pool.label}, Money(*pool.amount));
+  return amount;
+}
+
+void Machine::PayRacePrize() {
+  const int horse = m.lastjackpot - 1;
+  if (horse < 1 || horse > kHorses) return;
+  m.lastjackpot = PayPrize(p);
+  const Prize prize = kLanes[horse].prize;
+  if (prize == Prize::minor) ui_.SetText({C::lblminor}, Money(p.minor));
+  if (prize == Prize::major) ui_.SetText({C::lblmajor}, Money(p.major));
+  if (prize == Prize::grand) ui_.SetText({C::lblgrand}, Money(p.grand));
 }
 
 }  // namespace tavvy

@@ -68,31 +68,45 @@ void Machine::OnTimer(Timer t) {
   }
 }
 
-void Machine::PayOutstanding() {
+Player Machine::PaidOut() const {
+  Player q = p;
   if (gambleOpen_) {
-    Add(p.bank, m.atrisk);
-    Add(p.total, static_cast<long long>(m.atrisk) - m.spinwin);
-    gambleOpen_ = false;
+    Add(q.bank, m.atrisk);
+    Add(q.total, static_cast<long long>(m.atrisk) - m.spinwin);
   }
   // A race already won: its prize is decided, only not yet shown paid.
-  if (ui_.TimerRunning(Timer::tmrflashwinner)) {
-    PayRacePrize();
+  if (PrizeDecided()) PayPrize(q);
+  if (winPending_) Add(q.bank, m.spinwin);
+  // A series awarded and not yet collected: its whole total, awarding spin included.
+  if (m.freespinsawarded > 0) Add(q.bank, m.freespinwin);
+  return q;
+}
+
+void Machine::PayOutstanding() {
+  const bool prize = PrizeDecided();
+  p = PaidOut();
+  if (prize) {
     ui_.StopTimer(Timer::tmrflashwinner);
     race_ = false;
   }
-  if (winPending_) {
-    Add(p.bank, m.spinwin);
-    winPending_ = false;
-  }
-  // An awarded series not yet collected: its whole total, awarding spin
-  // included. Paid, it is over: no free spin may follow.
+  gambleOpen_ = winPending_ = false;
+  // Paid, the series is over: no free spin may follow.
   if (m.freespinsawarded > 0) {
-    Add(p.bank, m.freespinwin);
     m.freespinwin = 0;
     m.freespinsawarded = m.freespinsused = 0;
     m.freespinmode = 0;
     for (Timer t : {Timer::tmrdice, Timer::tmrchariot, Timer::Timerrespin}) ui_.StopTimer(t);
   }
+}
+
+bool Machine::PrizeDecided() const { return ui_.TimerRunning(Timer::tmrflashwinner); }
+
+void Machine::Persist() {
+  if (!persist) return;
+  Player now = PaidOut();
+  if (persisted_ && now == *persisted_) return;
+  persist(now);
+  persisted_ = std::move(now);
 }
 
 void Machine::ShowBank() {

@@ -4,6 +4,8 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "controls.h"
@@ -50,6 +52,7 @@ struct Player {
   std::int32_t major = 0;
   std::int32_t minor = 0;
   Meters meters;
+  friend bool operator==(const Player&, const Player&) = default;
 };
 
 // The main window's game variables; flags hold -1 for true and 0 for false.
@@ -176,9 +179,17 @@ class Machine {
   void MnuviewpaytableClick();
   void BtnunloadpaysClick();
 
-  // Everything that belongs to the player but is not in bank yet, paid in;
-  // an exit calls it before saving, so no exit ever loses money.
+  // The current player's record with everything that belongs to the player
+  // but is not in bank yet paid in: an open stake, a settled win, a decided
+  // race prize, a series total. It is what an exit saves, and what the store
+  // holds after every change, so an interruption at any moment costs nothing.
+  Player PaidOut() const;
+  // Pays it in for real; an exit calls it before saving.
   void PayOutstanding();
+  // Writes the paid-out record through `persist` whenever it has changed.
+  // Handlers call it as they end, and a spin before its reels turn.
+  void Persist();
+  std::function<void(const Player&)> persist;
 
   // Display helpers shared by the handlers.
   void ShowBank();
@@ -228,6 +239,8 @@ class Machine {
   void tmrdecidejackpot_Timer();
   void tmrflashwinner_Timer();
   void PayRacePrize();
+  int PayPrize(Player& q) const;
+  bool PrizeDecided() const;
   void tmrlineflash_Timer();
   void Timerscatters_Timer();
 
@@ -251,6 +264,8 @@ class Machine {
   bool betting_ = false;
   bool collecting_ = false;
   View view_ = View::none;
+  // What Persist last wrote.
+  std::optional<Player> persisted_;
 };
 
 class Machine::Turn {
@@ -258,7 +273,10 @@ class Machine::Turn {
   explicit Turn(Machine& machine) : machine_(machine) {}
   Turn(const Turn&) = delete;
   Turn& operator=(const Turn&) = delete;
-  ~Turn() { machine_.ui_.Resync(); }
+  ~Turn() {
+    machine_.ui_.Resync();
+    machine_.Persist();
+  }
 
  private:
   Machine& machine_;

@@ -167,6 +167,8 @@ Machine::Settled Machine::SettleSpin() {
     ShowBank();
     GrowJackpots();
   }
+  // The round is settled in the store before its reels turn.
+  Persist();
   ui_.DoEvents();
   AnimateReels();
   ui_.StartTimer(Timer::tmrtick);

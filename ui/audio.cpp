@@ -5,6 +5,10 @@
 #include <QStandardPaths>
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdlib>
 
 namespace tavvy::ui {
 namespace {
@@ -59,13 +63,15 @@ void SdlSound::Stop() {
   if (Mix_QuerySpec(nullptr, nullptr, nullptr)) Mix_HaltChannel(kChannel);
 }
 
-SdlMusic::SdlMusic(const AudioDevice& device, QString path) : device_(device.Open()), path_(std::move(path)) {}
+SdlMusic::SdlMusic(const AudioDevice& device, const ScratchMusicFile& scratch)
+    : device_(device.Open()), scratch_(scratch) {}
 
 SdlMusic::~SdlMusic() { Close(); }
 
 void SdlMusic::Open() {
-  if (music_ || !device_ || path_.isEmpty()) return;  // already open: the request fails, the device stays as it is
-  music_ = Mix_LoadMUS(QFile::encodeName(path_).constData());
+  const QString path = scratch_.Path();
+  if (music_ || !device_ || path.isEmpty()) return;  // already open: the request fails, the device stays as it is
+  music_ = Mix_LoadMUS(QFile::encodeName(path).constData());
 }
 
 void SdlMusic::Play() {
@@ -86,22 +92,26 @@ void SdlMusic::Close() {
 // Only inside the user's own runtime folder: a fixed name in a shared place
 // such as /tmp would let another user plant a file or a link there first.
 // Without a runtime folder the game simply plays no music.
-ScratchMusicFile::ScratchMusicFile() {
-  const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-  if (!runtime.isEmpty()) directory_ = runtime + QStringLiteral("/wembra-video-slots");
-}
-
 void ScratchMusicFile::CreateDirectory() {
-  if (directory_.isEmpty()) return;
-  QDir().mkdir(directory_, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+  if (runtime.isEmpty() || !directory_.isEmpty()) return;
+  QByteArray pattern = QFile::encodeName(runtime + QStringLiteral("/wembra-video-slots-XXXXXX"));
+  if (mkdtemp(pattern.data())) directory_ = QFile::decodeName(pattern);
 }
 
 void ScratchMusicFile::WriteFile() {
   if (directory_.isEmpty()) return;
   QFile source(QStringLiteral(":/music/quillon1.midi"));
   if (!source.open(QIODevice::ReadOnly)) return;
-  QFile target(Path());
-  if (target.open(QIODevice::WriteOnly | QIODevice::Truncate)) target.write(source.readAll());
+  const QByteArray bytes = source.readAll();
+  const int fd = open(QFile::encodeName(Path()).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd < 0) return;
+  for (qsizetype done = 0; done < bytes.size();) {
+    const ssize_t n = write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
+    if (n <= 0) break;
+    done += n;
+  }
+  close(fd);
 }
 
 void ScratchMusicFile::DeleteFile() {

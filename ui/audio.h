@@ -42,9 +42,12 @@ class SdlSound final : public Sound {
   std::array<Mix_Chunk*, kClips> clips_{};
 };
 
+class ScratchMusicFile;
+
 class SdlMusic final : public Music {
  public:
-  SdlMusic(const AudioDevice& device, QString path);
+  // Plays the scratch file, wherever it was made.
+  SdlMusic(const AudioDevice& device, const ScratchMusicFile& scratch);
   ~SdlMusic() override;
   void Open() override;
   void Play() override;
@@ -53,19 +56,21 @@ class SdlMusic final : public Music {
 
  private:
   bool device_;
-  QString path_;
+  const ScratchMusicFile& scratch_;
   _Mix_Music* music_ = nullptr;
 };
 
-// quillon1.midi in a folder of the user's own runtime directory, which no
-// other user can enter.
+// quillon1.midi in a folder of this game's own, made fresh (mode 0700) in the
+// user's runtime directory, which no other user can enter; the file is made
+// fresh in it too, never through a link. Two games running side by side
+// (on two stores) never share it.
 class ScratchMusicFile final : public ScratchMusic {
  public:
-  ScratchMusicFile();
   void CreateDirectory() override;
   void WriteFile() override;
   void DeleteFile() override;
   void RemoveDirectory() override;
+  // Empty until the folder is made, and when it could not be.
   QString Path() const { return directory_.isEmpty() ? QString() : directory_ + QStringLiteral("/quillon1.midi"); }
 
  private:

@@ -30,7 +30,7 @@ class Game {
   AudioDevice audio;
   SdlSound sound{audio};
   ScratchMusicFile scratch;
-  SdlMusic music{audio, scratch.Path()};
+  SdlMusic music{audio, scratch};
   MainWindow window;
   Machine machine;
   GameContext context;

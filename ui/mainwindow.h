@@ -35,6 +35,9 @@ class MainWindow final : public QWidget, public Controls {
   std::function<void()> onActivate;
   // The other windows (options, about) belong to other parts of the game.
   std::function<void(Window, bool)> onOtherWindow;
+  // The exit of the close box, for the other ways the game is asked to end
+  // (a signal, the session manager).
+  void Quit() { Exit(); }
   // After the exit every handler is a no-op and pauses end at once.
   void Shutdown();
   bool ShutDown() const { return shutDown_; }

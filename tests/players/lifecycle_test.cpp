@@ -170,6 +170,75 @@ TEST(ExitGame, ReleasesTheMusicAndSavesTheCurrentSlot) {
   EXPECT_EQ(game.store.writes.size(), writes);
 }
 
+// The store holds what the player owns at every moment where the game could
+// be killed: each round's outcome before its reels turn, an open gamble's
+// stake as it stands, a decided race prize before it is shown paid.
+TEST(WriteThrough, TheStoreHoldsTheRoundBeforeItIsShown) {
+  const std::string kBank = "1000";
+  struct Moment {
+    const char* name;
+    std::function<void(Game&)> play;  // plays up to the moment, then looks at the store
+    long long bank;                   // what the store must hold then
+    std::string games;
+  };
+  long long seen = -1;
+  std::string games;
+  const auto look = [&](Game& game) {
+    seen = std::stoll(game.store.Get("vestrill", "player1", "bank"));
+    games = game.store.Get("vestrill", "player1", "games");
+  };
+  const Moment moments[] = {
+      {"credit inserted",
+       [&](Game& game) {
+         game.machine.CoinsinDown();
+         look(game);
+       },
+       1000 + 5000, "0"},
+      {"the reels of a win turning",
+       [&](Game& game) {
+         game.random.QueueSpin({1, 10, 1, 1, 1});  // pays 175
+         game.random.afterDraw = [&](int draw) {
+           if (draw == 7) game.ui.Post([&] { look(game); });  // after the bet, before the reels
+         };
+         game.machine.StartSpin();
+       },
+       1000 - 25 + 175, "1"},
+      {"a card won in the gamble",
+       [&](Game& game) {
+         game.random.QueueSpin({2, 10, 22, 10, 2});  // pays 250
+         game.machine.StartSpin();
+         game.ui.RunUntil([&] { return game.ui.KeyPreview() && !game.ui.TimerRunning(Timer::Timerwincounter); });
+         game.machine.DoublebuttonDown();
+         game.random.queue.push_back(ScriptedRandom::For(1, 4));  // hearts: red doubles the stake
+         game.machine.BetColour(true);
+         look(game);
+       },
+       1000 - 25 + 500, "1"},
+      {"a race decided",
+       [&](Game& game) {
+         game.random.queue.push_back(ScriptedRandom::For(1, 300));
+         game.random.onEmpty = [&] {
+           for (int horse = 1; horse <= 10; ++horse) game.random.queue.push_back(horse == 5 ? 0.999 : 0.0);
+         };
+         game.machine.StartSpin();
+         game.ui.RunUntil([&] { return game.ui.TimerRunning(Timer::tmrflashwinner); });
+         game.random.onEmpty = nullptr;
+         look(game);
+       },
+       1000 + 200000, "0"},
+  };
+  for (const Moment& m : moments) {
+    SCOPED_TRACE(m.name);
+    Game game;
+    game.store.Seed("bank", kBank);
+    StartUp(game.context);
+    seen = -1;
+    m.play(game);
+    EXPECT_EQ(seen, m.bank);
+    EXPECT_EQ(games, m.games);
+  }
+}
+
 struct GameEnded {};
 
 TEST(ExitGame, InTheMiddleOfASettlementKeepsTheWin) {

@@ -5,7 +5,11 @@
 #include <QDir>
 #include <QFile>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
 #include <algorithm>
+#include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "memory_store.h"
 #include "qt_store.h"
@@ -67,7 +71,7 @@ TEST(SavePlayer, EachCallerWritesItsKeys) {
     MemoryStore store;
     SavePlayer(store, 3, Sample(), c.kind);
     EXPECT_EQ(store.writes, c.writes) << static_cast<int>(c.kind);
-    EXPECT_EQ(store.flushes, 1);
+    EXPECT_EQ(store.flushes, 2);  // the record's file first, then the jackpots' file
   }
 }
 
@@ -186,6 +190,111 @@ TEST(QtSettingsStore, KeepsNamesWithPunctuationWhole) {
     writer.Set("vestrill", "player6", "currentplayer", name);
     writer.Flush();
     EXPECT_EQ(QtSettingsStore().Get("vestrill", "player6", "currentplayer"), name);
+  }
+}
+
+// A store file that is anything but a regular file (or a link to one) is
+// neither read (a FIFO would block for ever) nor written (a device or a
+// folder would be replaced); the game is told once and plays on.
+TEST(QtSettingsStore, LeavesWhatIsNoRegularFileAlone) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath("vestrill.ini");
+  const struct {
+    const char* name;
+    std::function<void()> make;
+  } cases[] = {
+      {"fifo", [&] { ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0); }},
+      {"folder", [&] { ASSERT_TRUE(QDir().mkdir(path)); }},
+      {"link to a device", [&] { ASSERT_TRUE(QFile::link("/dev/null", path)); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QFile::remove(path);
+    QDir().rmdir(path);
+    c.make();
+    const QFileInfo before(path);
+    QtSettingsStore store(folder.path());
+    QStringList told;
+    store.onFailure = [&](const QString& file, const QString& problem) { told << file + " " + problem; };
+    EXPECT_EQ(store.Get("vestrill", "player1", "bank"), "");
+    store.Set("vestrill", "player1", "bank", "5000");
+    store.Flush();
+    store.Flush();
+    EXPECT_EQ(told, QStringList{path + " is not a regular file"});
+    const QFileInfo after(path);
+    EXPECT_EQ(after.isSymLink(), before.isSymLink());
+    EXPECT_EQ(after.isDir(), before.isDir());
+    EXPECT_FALSE(QFileInfo(path).isFile());
+  }
+}
+
+TEST(QtSettingsStore, WritesThroughALinkToARegularFileAndKeepsTheLink) {
+  QTemporaryDir folder, dotfiles;
+  const QString target = dotfiles.filePath("vestrill.ini");
+  QFile(target).open(QIODevice::WriteOnly);
+  ASSERT_TRUE(QFile::link(target, folder.filePath("vestrill.ini")));
+  QtSettingsStore store(folder.path());
+  store.Set("vestrill", "player1", "bank", "5000");
+  store.Flush();
+  EXPECT_TRUE(QFileInfo(folder.filePath("vestrill.ini")).isSymLink());
+  EXPECT_EQ(QtSettingsStore(dotfiles.path()).Get("vestrill", "player1", "bank"), "5000");
+}
+
+// A damaged line (an unbalanced quote) hides every section after it from the
+// reader; the file is kept aside before the first write, so none is lost.
+TEST(QtSettingsStore, KeepsADamagedFileAsideBeforeWritingIt) {
+  QTemporaryDir folder;
+  const QByteArray damaged = "[player1]\nbank=100\ncurrentplayer=\"ab\n\n[player2]\nbank=200\n";
+  {
+    QFile file(folder.filePath("vestrill.ini"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(damaged);
+  }
+  QtSettingsStore store(folder.path());
+  EXPECT_EQ(store.Get("vestrill", "player2", "bank"), "");
+  store.Set("vestrill", "player1", "bank", "150");
+  store.Flush();
+  store.Set("vestrill", "player1", "bank", "175");
+  store.Flush();
+  const QStringList kept = QDir(folder.path()).entryList({"vestrill.ini.damaged-*"}, QDir::Files);
+  ASSERT_EQ(kept.size(), 1);
+  QFile copy(folder.filePath(kept[0]));
+  ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+  EXPECT_EQ(copy.readAll(), damaged);
+}
+
+TEST(QtSettingsStore, ASaveThatFailsIsToldOnce) {
+  const QFileDevice::Permissions all = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+  const struct {
+    const char* name;
+    bool skipForRoot;  // root writes into read-only folders all the same
+    std::function<QString(const QTemporaryDir&)> folder;
+  } cases[] = {
+      {"read-only folder", true,
+       [&](const QTemporaryDir& d) {
+         QFile::setPermissions(d.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+         return d.path();
+       }},
+      {"a file where the folder should be", false,
+       [](const QTemporaryDir& d) {
+         QFile(d.filePath("TavvySlots")).open(QIODevice::WriteOnly);
+         return d.filePath("TavvySlots");
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.skipForRoot && geteuid() == 0) continue;
+    QTemporaryDir scratch;
+    const QString folder = c.folder(scratch);
+    QtSettingsStore store(folder);
+    QStringList told;
+    store.onFailure = [&](const QString& file, const QString& problem) { told << file + " " + problem; };
+    for (const char* bank : {"1", "2"}) {
+      store.Set("vestrill", "player1", "bank", bank);
+      store.Flush();
+    }
+    QFile::setPermissions(scratch.path(), all);
+    EXPECT_EQ(told, QStringList{folder + "/vestrill.ini cannot be written"});
   }
 }
 

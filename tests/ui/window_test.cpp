@@ -200,18 +200,30 @@ class WindowTest : public QObject {
     game_->sound.Play(tavvy::Clip::RESOURCE_ID_155);
   }
 
-  // The scratch file lies in a folder only its user may enter.
+  // The scratch file lies in a fresh folder of its own that only its user
+  // may enter, and is never written through a link planted in its place.
   void scratchMusicFile() {
-    tavvy::ui::ScratchMusicFile scratch;
+    tavvy::ui::ScratchMusicFile scratch, other;
+    scratch.CreateDirectory();
+    other.CreateDirectory();
     const QFileInfo file(scratch.Path());
     QVERIFY(file.absolutePath().startsWith(qEnvironmentVariable("XDG_RUNTIME_DIR")));
-    scratch.CreateDirectory();
+    QVERIFY(file.absolutePath() != QFileInfo(other.Path()).absolutePath());
+    QCOMPARE(QFileInfo(file.absolutePath()).permissions() & 0x0077, QFileDevice::Permissions());
     scratch.WriteFile();
     QVERIFY(QFileInfo(scratch.Path()).size() > 0);
-    QCOMPARE(QFileInfo(file.absolutePath()).permissions() & 0x0077, QFileDevice::Permissions());
     scratch.DeleteFile();
     scratch.RemoveDirectory();
     QVERIFY(!QFileInfo::exists(file.absolutePath()));
+
+    QTemporaryDir elsewhere;
+    const QString target = elsewhere.filePath(QStringLiteral("target"));
+    QFile(target).open(QIODevice::WriteOnly);
+    QVERIFY(QFile::link(target, other.Path()));
+    other.WriteFile();
+    QCOMPARE(QFileInfo(target).size(), 0);
+    other.DeleteFile();
+    other.RemoveDirectory();
   }
 
   // Last: QUIT ends the game only while the machine is ready; afterwards
