@@ -1,0 +1,213 @@
+// The real game in its own process, ended every way a desktop session ends
+// it: a signal, a display that goes away, a window destroyed by another
+// program, a second start on the same store, a store it cannot use.
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <csignal>
+#include <optional>
+#include <sys/stat.h>
+#include <xcb/xcb.h>
+
+namespace {
+
+constexpr int kStartMs = 10000;
+
+// One player's store and runtime folder, and the game started on them.
+class Session {
+ public:
+  Session() {
+    QDir().mkpath(Store());
+    QDir(folder_.path()).mkdir(QStringLiteral("runtime"));
+    QFile::setPermissions(Runtime(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  }
+
+  QString Store() const { return folder_.filePath(QStringLiteral("config/TavvySlots")); }
+  QString Runtime() const { return folder_.filePath(QStringLiteral("runtime")); }
+
+  void Seed(const QString& key, const QString& value) {
+    QSettings(Store() + QStringLiteral("/vestrill.ini"), QSettings::IniFormat).setValue(QStringLiteral("player1/") + key, value);
+  }
+  QString Stored(const QString& key) const {
+    return QSettings(Store() + QStringLiteral("/vestrill.ini"), QSettings::IniFormat)
+        .value(QStringLiteral("player1/") + key)
+        .toString();
+  }
+  bool ExitSaved() const {
+    return QSettings(Store() + QStringLiteral("/vestrill.ini"), QSettings::IniFormat).contains(QStringLiteral("player1/sizescreen"));
+  }
+  QStringList Scratch() const {
+    return QDir(Runtime()).entryList({QStringLiteral("wembra-video-slots-*")}, QDir::Dirs);
+  }
+
+  // Starts a game; `display` empty runs it offscreen.
+  QProcess& Start(const QString& display = {}) {
+    auto* game = new QProcess;
+    games_.emplace_back(game);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), folder_.filePath(QStringLiteral("config")));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), Runtime());
+    env.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
+    if (display.isEmpty()) {
+      env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    } else {
+      env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+      env.insert(QStringLiteral("DISPLAY"), display);
+    }
+    game->setProcessEnvironment(env);
+    game->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    game->start(QStringLiteral(TAVVY_GAME), {});
+    return *game;
+  }
+  // Up: its scratch music is written, so start-up has run.
+  bool Up() const { return !Scratch().isEmpty(); }
+
+ private:
+  QTemporaryDir folder_;
+  std::vector<std::unique_ptr<QProcess>> games_;
+};
+
+// An X server of the test's own.
+class Display {
+ public:
+  Display() {
+    for (int n = 90; n < 110 && name_.isEmpty(); ++n) {
+      if (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n))) continue;
+      server_.start(QStringLiteral("Xvfb"), {QStringLiteral(":%1").arg(n), QStringLiteral("-screen"), QStringLiteral("0"),
+                                             QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+      if (!server_.waitForStarted(kStartMs)) return;
+      if (QTest::qWaitFor([&] { return QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)); }, kStartMs))
+        name_ = QStringLiteral(":%1").arg(n);
+    }
+  }
+  ~Display() { Close(); }
+  QString Name() const { return name_; }
+  void Close() {
+    server_.terminate();
+    server_.waitForFinished(kStartMs);
+  }
+  // The top-level windows whose title starts with `title`.
+  std::vector<xcb_window_t> Windows(const QByteArray& title) const {
+    std::vector<xcb_window_t> found;
+    xcb_connection_t* c = xcb_connect(name_.toLatin1().constData(), nullptr);
+    if (xcb_connection_has_error(c)) return found;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, root), nullptr);
+    const xcb_window_t* children = xcb_query_tree_children(tree);
+    for (int i = 0; i < xcb_query_tree_children_length(tree); ++i) {
+      xcb_get_property_reply_t* name =
+          xcb_get_property_reply(c, xcb_get_property(c, 0, children[i], XCB_ATOM_WM_NAME, XCB_ATOM_ANY, 0, 256), nullptr);
+      const QByteArray text(static_cast<const char*>(xcb_get_property_value(name)), xcb_get_property_value_length(name));
+      if (text.startsWith(title)) found.push_back(children[i]);
+      free(name);
+    }
+    free(tree);
+    xcb_disconnect(c);
+    return found;
+  }
+  void Destroy(xcb_window_t window) const {
+    xcb_connection_t* c = xcb_connect(name_.toLatin1().constData(), nullptr);
+    xcb_destroy_window(c, window);
+    xcb_flush(c);
+    xcb_disconnect(c);
+  }
+
+ private:
+  QProcess server_;
+  QString name_;
+};
+
+}  // namespace
+
+class SessionTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // Each way the session ends the game runs the close box's exit: the record
+  // saved with what the player holds, and no scratch file left behind.
+  void endsThroughTheExit_data() {
+    QTest::addColumn<QString>("how");
+    for (const char* how : {"SIGTERM", "SIGHUP", "SIGINT", "display closed", "window destroyed"}) QTest::newRow(how) << how;
+  }
+  void endsThroughTheExit() {
+    QFETCH(QString, how);
+    const bool needsDisplay = how == QLatin1String("display closed") || how == QLatin1String("window destroyed");
+    std::optional<Display> x;
+    if (needsDisplay && x.emplace().Name().isEmpty()) QSKIP("no Xvfb");
+    Display& display = *x;
+    Session session;
+    session.Seed(QStringLiteral("bank"), QStringLiteral("1234"));
+    QProcess& game = session.Start(needsDisplay ? x->Name() : QString());
+    QVERIFY(QTest::qWaitFor([&] { return session.Up(); }, kStartMs));
+    if (how == QLatin1String("display closed")) {
+      display.Close();
+    } else if (how == QLatin1String("window destroyed")) {
+      std::vector<xcb_window_t> windows;
+      QVERIFY(QTest::qWaitFor([&] { return !(windows = display.Windows("Current Player")).empty(); }, kStartMs));
+      display.Destroy(windows.front());
+    } else {
+      const int signal = how == QLatin1String("SIGTERM") ? SIGTERM : how == QLatin1String("SIGHUP") ? SIGHUP : SIGINT;
+      ::kill(static_cast<pid_t>(game.processId()), signal);
+    }
+    QVERIFY(game.waitForFinished(kStartMs));
+    QVERIFY(session.ExitSaved());
+    QCOMPARE(session.Stored(QStringLiteral("bank")), QStringLiteral("1234"));
+    QCOMPARE(session.Scratch(), QStringList());
+  }
+
+  // A second start on the same store leaves the first one playing and the
+  // store untouched.
+  void oneGamePerStore() {
+    Session session;
+    session.Seed(QStringLiteral("bank"), QStringLiteral("777"));
+    QProcess& first = session.Start();
+    QVERIFY(QTest::qWaitFor([&] { return session.Up(); }, kStartMs));
+    QFile file(session.Store() + QStringLiteral("/vestrill.ini"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    QProcess& second = session.Start();
+    QVERIFY(second.waitForFinished(kStartMs));
+    QCOMPARE(second.exitCode(), 0);
+    QCOMPARE(first.state(), QProcess::Running);
+    QCOMPARE(session.Scratch().size(), 1);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
+    first.terminate();
+    QVERIFY(first.waitForFinished(kStartMs));
+  }
+
+  // A FIFO in place of the store starts the game all the same.
+  void fifoStoreStarts() {
+    Session session;
+    QVERIFY(mkfifo(QFile::encodeName(session.Store() + QStringLiteral("/vestrill.ini")).constData(), 0600) == 0);
+    QProcess& game = session.Start();
+    QVERIFY(QTest::qWaitFor([&] { return session.Up(); }, kStartMs));
+    game.terminate();
+    QVERIFY(game.waitForFinished(kStartMs));
+    QCOMPARE(game.exitCode(), 0);
+  }
+
+  // A store that cannot be written says so once, and the game plays on.
+  void unwritableStoreSaysSoOnce() {
+    Display display;
+    if (display.Name().isEmpty()) QSKIP("no Xvfb");
+    Session session;
+    QDir(session.Store()).removeRecursively();
+    QFile(session.Store()).open(QIODevice::WriteOnly);  // a file where the folder should be
+    QProcess& game = session.Start(display.Name());
+    QVERIFY(QTest::qWaitFor([&] { return !display.Windows("Current Player").empty(); }, kStartMs));
+    QVERIFY(QTest::qWaitFor([&] { return !display.Windows("TavvySlots").empty(); }, kStartMs));
+    QTest::qWait(1500);
+    QCOMPARE(display.Windows("TavvySlots").size(), size_t{1});
+    QCOMPARE(game.state(), QProcess::Running);
+    game.terminate();
+    QVERIFY(game.waitForFinished(kStartMs));
+  }
+};
+
+QTEST_GUILESS_MAIN(SessionTest)
+#include "session_test.moc"
