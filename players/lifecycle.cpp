@@ -42,6 +42,7 @@ void StartUp(GameContext& game) {
   ui.SetText({Ctl::lbltotallast}, BetText(machine.TotalBet(), machine.decimalSeparator));
   machine.SetLineMarkers();
   for (int k = 1; k <= kLines; ++k) ui.Enable({Ctl::lin, k}, false);
+  ui.Enable({Ctl::doublebutton}, false);  // no win is on offer before the first spin
   if (machine.SoundOn()) game.sound.Play(Clip::RESOURCE_ID_115);
 }
 

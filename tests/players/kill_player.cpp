@@ -1,0 +1,59 @@
+// The real game, played by the auto player on its own store, for the kill
+// test: it prints "step N" before each action, "phase P" whenever the
+// machine's phase changes and "owns B" whenever what the player owns
+// changes, each line flushed at once. The last two are looked at whenever
+// the game lets events run, so a kill after them knows what the player owned.
+// Arguments: the seed, and the focus of the first round.
+#include <QApplication>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+
+#include "autoplayer.h"
+#include "game.h"
+#include "qt_store.h"
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  if (argc < 2) return 2;
+  const std::uint64_t seed = std::strtoull(argv[1], nullptr, 10);
+  tavvy::testing::SeededDraws draws(seed);
+  tavvy::QtSettingsStore store;
+  tavvy::ui::Game game(draws, store);
+  game.Start();
+  game.window.show();
+  tavvy::testing::AutoPlayer player(game.machine, draws, seed * 7919 + 1,
+                                    tavvy::testing::AutoPlayer::FocusNamed(argc > 2 ? argv[2] : ""));
+  player.onStep = [](int step) {
+    std::printf("step %d\n", step);
+    std::fflush(stdout);
+  };
+  // Told from a timer of its own, which also runs while an action is under
+  // way (a timer never re-enters its own handler), at every pass of the
+  // event loop.
+  tavvy::Phase shown = tavvy::Phase::Count_;
+  std::string owned;
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    const tavvy::Phase phase = game.machine.CurrentPhase();
+    if (phase != shown) {
+      shown = phase;
+      std::printf("phase %s\n", std::string(tavvy::PhaseName(phase)).c_str());
+    }
+    const tavvy::Player p = game.machine.PaidOut();
+    const std::string owns = std::to_string(p.bank) + " " + std::to_string(p.games) + " " + std::to_string(p.wager) +
+                             " " + std::to_string(p.total) + " " + std::to_string(p.jackpotbank) + " " +
+                             std::to_string(p.amountinvested);
+    if (owns != owned) {
+      owned = owns;
+      std::printf("owns %s\n", owns.c_str());
+    }
+    std::fflush(stdout);
+  });
+  watch.start(0);
+  // One action at a time, as the replay on the fake clock takes them.
+  QTimer tick;
+  QObject::connect(&tick, &QTimer::timeout, [&] { player.Step(); });
+  tick.start(5);
+  return app.exec();
+}
