@@ -4,11 +4,14 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 #include <sys/resource.h>
 
 #include "game.h"
 #include "qt_store.h"
+#include "record.h"
 #include "random.h"
 #include "speeds.h"
 
@@ -64,6 +67,19 @@ int main(int argc, char* argv[]) {
     std::printf("%-6d %-7d %-12.0f %-12.1f %.3f\n", speed.reelspeed, frames, pauses, wall, wall / pauses);
     QCoreApplication::processEvents();
   }
+  // The write-through record: both files, each through a temporary file and a rename.
+  std::vector<double> writes;
+  for (int i = 0; i < 200; ++i) {
+    tavvy::Player record = machine.p;
+    record.bank = 1000 + i;
+    QElapsedTimer clock;
+    clock.start();
+    tavvy::SavePlayer(store, 1, record, tavvy::SaveKind::Options);
+    writes.push_back(clock.nsecsElapsed() / 1e6);
+  }
+  std::sort(writes.begin(), writes.end());
+  std::printf("record write: median %.2f ms, 95th %.2f ms, max %.2f ms (%zu writes)\n", writes[writes.size() / 2],
+              writes[writes.size() * 95 / 100], writes.back(), writes.size());
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   std::printf("peak memory (max RSS): %ld KiB\n", usage.ru_maxrss);
