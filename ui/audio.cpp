@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -14,7 +15,15 @@ namespace tavvy::ui {
 namespace {
 
 constexpr int kChannel = 0;
-constexpr const char* kSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+// The system's General MIDI default first, then the fonts Debian ships.
+constexpr const char* kSoundFonts[] = {"/usr/share/sounds/sf2/default-GM.sf2", "/usr/share/sounds/sf2/TimGM6mb.sf2",
+                                       "/usr/share/sounds/sf2/FluidR3_GM.sf2"};
+
+const char* SoundFont() {
+  for (const char* path : kSoundFonts)
+    if (QFileInfo::exists(QString::fromLatin1(path))) return path;
+  return kSoundFonts[0];
+}
 
 }  // namespace
 
@@ -22,7 +31,7 @@ AudioDevice::AudioDevice() {
   // Otherwise SDL swallows SIGTERM and a polite kill is ignored.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   Mix_Init(MIX_INIT_MID);
-  Mix_SetSoundFonts(kSoundFont);
+  Mix_SetSoundFonts(SoundFont());
   if (SDL_Init(SDL_INIT_AUDIO) != 0) return;
   open_ = Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
   if (open_) Mix_AllocateChannels(1);

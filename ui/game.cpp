@@ -26,6 +26,7 @@ Game::Game(RandomSource& random, SettingsStore& store)
   window.onExit = [this] { ExitGame(context); };
   window.onActivate = [this] { Activate(context); };
   window.onOtherWindow = [this](Window w, bool visible) { OtherWindow(w, visible); };
+  window.onToggleSound = [this] { ToggleSound(); };
   // The way back to the main window, for the about window and the popup.
   about::GameWeb().platform.showMain = [this] {
     window.show();
@@ -77,6 +78,17 @@ void Game::OtherWindow(Window w, bool visible) {
     default:
       return;
   }
+}
+
+// Beside the options window's switch: muting also silences what is playing.
+void Game::ToggleSound() {
+  std::int16_t& sound = machine.p.soundonoff;
+  sound = sound == -1 ? 0 : -1;
+  if (sound == 0) {
+    this->sound.Stop();
+    music.Stop();
+  }
+  machine.Persist();
 }
 
 void Game::Start() {

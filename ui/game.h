@@ -38,6 +38,7 @@ class Game {
  private:
   // Windows other than the main window and the popup, by Window.
   void OtherWindow(Window w, bool visible);
+  void ToggleSound();
   // The about window while it is open.
   QPointer<about::AboutWindow> about_;
   // The options window while it is open.

@@ -1,16 +1,45 @@
 #include "items.h"
 
+#include <QAccessibleWidget>
+#include <QHash>
+#include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPolygonF>
+#include <algorithm>
 
 namespace tavvy::ui {
+
+double SceneScale(const QWidget* w) {
+  const QVariant scale = w->window()->property("sceneScale");
+  return scale.isValid() ? scale.toDouble() : 1.0;
+}
+
+QPixmap PictureNamed(const QString& name, bool twice) {
+  static QHash<QString, QPixmap> cache;
+  const QString key = twice ? name + QStringLiteral("@2x") : name;
+  auto it = cache.find(key);
+  if (it == cache.end()) {
+    QPixmap pixmap(QStringLiteral(":/pictures/%1.png").arg(key));
+    if (twice) pixmap.setDevicePixelRatio(2);
+    it = cache.insert(key, pixmap);
+  }
+  return *it;
+}
 
 PictureItem::PictureItem(QWidget* parent, bool stretch, const QColor& fill)
     : QWidget(parent), stretch_(stretch), fill_(fill) {
   if (fill_.isValid()) setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+void PictureItem::SetPicture(const QString& name) {
+  name_ = name;
+  pixmap_ = name.isEmpty() ? QPixmap() : PictureNamed(name);
+  update();
+}
+
 void PictureItem::SetPixmap(const QPixmap& pixmap) {
+  name_.clear();
   pixmap_ = pixmap;
   update();
 }
@@ -19,15 +48,23 @@ void PictureItem::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   if (fill_.isValid()) painter.fillRect(rect(), fill_);
   if (pixmap_.isNull()) return;
-  if (stretch_)
-    painter.drawPixmap(rect(), pixmap_);
-  else
+  const double scale = SceneScale(this);
+  // More pixels on screen than designed: the twice-size picture stays sharp.
+  const bool sharp = !name_.isEmpty() && devicePixelRatioF() * scale > 1.01;
+  const QPixmap shown = sharp ? PictureNamed(name_, true) : pixmap_;
+  const QRectF target = stretch_ ? QRectF(rect()) : QRectF(0, 0, pixmap_.width() * scale, pixmap_.height() * scale);
+  if (!stretch_ && scale == 1.0 && !sharp) {
     painter.drawPixmap(0, 0, pixmap_);
+    return;
+  }
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.drawPixmap(target, shown, QRectF(QPointF(0, 0), QSizeF(shown.size())));
 }
 
 PictureButton::PictureButton(QWidget* parent, bool holds)
     : PictureItem(parent, false, QColor()), holds_(holds) {
   setCursor(Qt::PointingHandCursor);
+  setFocusPolicy(Qt::TabFocus);
   // A disabled button swallows the press instead of passing it to its container.
   setAttribute(Qt::WA_NoMousePropagation);
 }
@@ -47,23 +84,130 @@ void PictureButton::mouseReleaseEvent(QMouseEvent* e) {
   if (clicked && click) click();
 }
 
+void PictureButton::Press() {
+  if (!isEnabled() || !isVisible()) return;
+  if (down) down();
+  if (up) up();
+  if (click) click();
+}
+
+void PictureButton::paintEvent(QPaintEvent* e) {
+  PictureItem::paintEvent(e);
+  if (!hasFocus()) return;
+  QPainter painter(this);
+  painter.setPen(QPen(QColor(255, 255, 0), 2, Qt::DotLine));
+  painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+}
+
+SoundButton::SoundButton(QWidget* parent) : QWidget(parent) {
+  setCursor(Qt::PointingHandCursor);
+  setFocusPolicy(Qt::TabFocus);
+  setAccessibleName(QStringLiteral("Sound"));
+  ShowOn(false);
+}
+
+void SoundButton::ShowOn(bool on) {
+  on_ = on;
+  setToolTip(on ? QStringLiteral("Sound is on: click or press M to mute") : QStringLiteral("Sound is off: click or press M for sound"));
+  setAccessibleDescription(on ? QStringLiteral("on") : QStringLiteral("off"));
+  update();
+}
+
+void SoundButton::mouseReleaseEvent(QMouseEvent* e) {
+  if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && click) click();
+}
+
+void SoundButton::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  const double u = std::min(width(), height()) / 24.0;
+  p.scale(u, u);
+  // A gold key like MENU's, with a dark speaker on it.
+  QLinearGradient gold(0, 0, 0, 24);
+  gold.setColorAt(0, QColor(255, 236, 150));
+  gold.setColorAt(1, QColor(200, 150, 40));
+  p.setPen(QPen(QColor(120, 80, 10), 1));
+  p.setBrush(gold);
+  p.drawRoundedRect(QRectF(0.5, 0.5, 23, 23), 4, 4);
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(40, 30, 20));
+  p.drawPolygon(QPolygonF({QPointF(4, 9), QPointF(8, 9), QPointF(13, 4.5), QPointF(13, 19.5), QPointF(8, 15), QPointF(4, 15)}));
+  p.setBrush(Qt::NoBrush);
+  if (on_) {
+    p.setPen(QPen(QColor(40, 30, 20), 1.6, Qt::SolidLine, Qt::RoundCap));
+    p.drawArc(QRectF(11, 8, 6, 8), -50 * 16, 100 * 16);
+    p.drawArc(QRectF(11, 5, 10, 14), -50 * 16, 100 * 16);
+  } else {
+    p.setPen(QPen(QColor(200, 0, 10), 2.2, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(15, 8), QPointF(21, 16));
+    p.drawLine(QPointF(21, 8), QPointF(15, 16));
+  }
+  if (hasFocus()) {
+    p.setPen(QPen(QColor(255, 255, 0), 1.5, Qt::DotLine));
+    p.drawRect(QRectF(1, 1, 22, 22));
+  }
+}
+
+namespace {
+
+// A picture button read out as a button, pressed by the reader's action.
+class ButtonAccessible final : public QAccessibleWidget {
+ public:
+  ButtonAccessible(QWidget* w, std::function<void()> press)
+      : QAccessibleWidget(w, QAccessible::Button), press_(std::move(press)) {}
+  QStringList actionNames() const override { return {pressAction()}; }
+  void doAction(const QString& action) override {
+    if (action == pressAction() && press_) press_();
+  }
+
+ private:
+  std::function<void()> press_;
+};
+
+QAccessibleInterface* AccessibleFor(const QString&, QObject* object) {
+  if (auto* button = dynamic_cast<PictureButton*>(object)) return new ButtonAccessible(button, [button] { button->Press(); });
+  if (auto* sound = dynamic_cast<SoundButton*>(object))
+    return new ButtonAccessible(sound, [sound] {
+      if (sound->click) sound->click();
+    });
+  return nullptr;
+}
+
+}  // namespace
+
+void InstallAccessibility() {
+  static const bool installed = [] {
+    QAccessible::installFactory(AccessibleFor);
+    return true;
+  }();
+  (void)installed;
+}
+
 LineItem::LineItem(QWidget* parent, int width) : QWidget(parent), width_(width) {
   setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 void LineItem::SetLine(QLine line, const QColor& colour) {
-  const int margin = (width_ + 1) / 2 + 1;
-  const QRect box = QRect(line.p1(), line.p2()).normalized().adjusted(-margin, -margin, margin, margin);
-  line_ = line.translated(-box.topLeft());
+  line_ = line;
   colour_ = colour;
+  Layout(SceneScale(this), property("sceneOffset").toPointF());
+}
+
+void LineItem::Layout(double scale, QPointF offset) {
+  setProperty("sceneOffset", offset);
+  const QLineF scaled(QPointF(line_.p1()) * scale + offset, QPointF(line_.p2()) * scale + offset);
+  const double margin = (width_ * scale + 1) / 2 + 1;
+  const QRect box = QRectF(scaled.p1(), scaled.p2()).normalized().adjusted(-margin, -margin, margin, margin).toAlignedRect();
+  shown_ = scaled.translated(-QPointF(box.topLeft()));
   setGeometry(box);
   update();
 }
 
 void LineItem::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.setPen(QPen(colour_, width_, Qt::SolidLine, Qt::RoundCap));
-  painter.drawLine(line_);
+  painter.setRenderHint(QPainter::Antialiasing, SceneScale(this) != 1.0);
+  painter.setPen(QPen(colour_, width_ * SceneScale(this), Qt::SolidLine, Qt::RoundCap));
+  painter.drawLine(shown_);
 }
 
 }  // namespace tavvy::ui

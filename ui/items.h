@@ -1,4 +1,8 @@
-// The widgets behind the named controls.
+// The widgets behind the named controls. They belong to a scene laid out at
+// its designed size (798 x 600) and drawn at any scale: each item paints its
+// designed look scaled by the scene's factor, from the sharp twice-size
+// pictures whenever the screen or the scale shows more pixels than the
+// designed ones.
 #pragma once
 
 #include <QColor>
@@ -9,11 +13,21 @@
 
 namespace tavvy::ui {
 
+// The scale at which the scene a widget belongs to is drawn; 1 at the designed size.
+double SceneScale(const QWidget* w);
+
+// A picture of the game by name ("buttons/coinsin"), at 1x or twice the
+// pixels (device pixel ratio 2); loaded once, shared by every control.
+QPixmap PictureNamed(const QString& name, bool twice = false);
+
 // A picture, unscaled from the top-left or stretched to the widget, over an
 // optional fill.
 class PictureItem : public QWidget {
  public:
   PictureItem(QWidget* parent, bool stretch, const QColor& fill);
+  // A picture of the game by name; the empty name clears it.
+  void SetPicture(const QString& name);
+  // Any other pixmap, drawn as it is.
   void SetPixmap(const QPixmap& pixmap);
   const QPixmap& Pixmap() const { return pixmap_; }
 
@@ -21,7 +35,8 @@ class PictureItem : public QWidget {
   void paintEvent(QPaintEvent*) override;
 
  private:
-  QPixmap pixmap_;
+  QString name_;
+  QPixmap pixmap_;  // at 1x: its size is the designed size
   bool stretch_;
   QColor fill_;
 };
@@ -29,34 +44,61 @@ class PictureItem : public QWidget {
 // A picture button. Mouse-down runs `down`; a click (release over it after a
 // press) runs `click`. Held buttons hide themselves on press so that the
 // pressed twin painted beneath shows; the window brings them back on release.
+// It takes the keyboard focus by Tab, and Enter presses it.
 class PictureButton : public PictureItem {
  public:
   PictureButton(QWidget* parent, bool holds);
   std::function<void()> down;
   std::function<void()> up;  // any release of a press that began here
   std::function<void()> click;
+  // Enter on the focused button: a press and a release, as the mouse makes them.
+  void Press();
 
  protected:
   void mousePressEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
 
  private:
   bool holds_;
   bool pressed_ = false;
 };
 
+// The sound switch beside MENU: a speaker, struck through while the sound is
+// off, so its state shows at a glance.
+class SoundButton : public QWidget {
+ public:
+  explicit SoundButton(QWidget* parent);
+  std::function<void()> click;
+  void ShowOn(bool on);
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void paintEvent(QPaintEvent*) override;
+
+ private:
+  bool on_ = false;
+};
+
+// Picture buttons and the sound switch as screen readers see them: buttons
+// with their names, pressed by the reader's default action.
+void InstallAccessibility();
+
 // A solid line segment, sized to its bounding box so it covers nothing else.
 class LineItem : public QWidget {
  public:
   LineItem(QWidget* parent, int width);
-  // End points in pixels of the parent.
+  // End points in designed pixels of the parent.
   void SetLine(QLine line, const QColor& colour);
+  // Places it for the scene's scale and the offset of the scene in its parent.
+  void Layout(double scale, QPointF offset);
 
  protected:
   void paintEvent(QPaintEvent*) override;
 
  private:
-  QLine line_;
+  QLine line_;  // designed pixels
+  QLineF shown_;  // in the widget, scaled
   QColor colour_;
   int width_;
 };

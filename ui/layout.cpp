@@ -174,4 +174,32 @@ const std::vector<ControlRow>& Layout() {
   return rows;
 }
 
+const char* AccessibleName(ControlRef c) {
+  struct Name {
+    ControlRef ref;
+    const char* name;
+  };
+  static constexpr Name kNames[] = {
+      {{C::coinsin}, "Insert credit"},
+      {{C::betperline, 1}, "Bet 1 coin per line"},   {{C::betperline, 2}, "Bet 2 coins per line"},
+      {{C::betperline, 3}, "Bet 5 coins per line"},  {{C::betperline, 4}, "Bet 10 coins per line"},
+      {{C::betperline, 5}, "Bet 20 coins per line"}, {{C::autoplayon}, "Autoplay on"},
+      {{C::autoplayoff}, "Autoplay off"},            {{C::paylines, 1}, "Play 1 line"},
+      {{C::paylines, 2}, "Play 5 lines"},            {{C::paylines, 3}, "Play 10 lines"},
+      {{C::paylines, 4}, "Play 15 lines"},           {{C::paylines, 5}, "Play 25 lines"},
+      {{C::btnopenmenu}, "Options"},                 {{C::doublebutton}, "Gamble"},
+      {{C::takewin}, "Take win"},                    {{C::btnmenu}, "Menu"},
+      {{C::about}, "About"},                         {{C::mnuviewpaytable}, "Pay table"},
+      {{C::viewpaylines}, "Paylines"},               {{C::xit}, "Exit"},
+      {{C::btnquit}, "Quit"},                        {{C::Btnreturn2game}, "Return to game"},
+      {{C::btnunloadpays}, "Exit pays"},             {{C::betred}, "Bet on red"},
+      {{C::betblack}, "Bet on black"},               {{C::suitbet, 1}, "Bet on hearts"},
+      {{C::suitbet, 2}, "Bet on clubs"},             {{C::suitbet, 3}, "Bet on diamonds"},
+      {{C::suitbet, 4}, "Bet on spades"},            {{C::cancelbet}, "Take win"},
+  };
+  for (const Name& n : kNames)
+    if (n.ref == c) return n.name;
+  return nullptr;
+}
+
 }  // namespace tavvy::ui

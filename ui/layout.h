@@ -44,6 +44,12 @@ inline constexpr Segment kStartLine{2520, 680, 2520, 6400};
 // In stacking order, bottom first, each control after its parent.
 const std::vector<ControlRow>& Layout();
 
+// What a screen reader says for a button; null for controls that are no buttons.
+const char* AccessibleName(ControlRef c);
+
+// The sound switch beside MENU, in designed pixels.
+inline constexpr int kSoundSwitch[] = {92, 440, 24, 24};
+
 inline int Px(int twips) { return (twips * 2 + (twips >= 0 ? 15 : -15)) / 30; }
 
 }  // namespace tavvy::ui

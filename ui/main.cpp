@@ -1,7 +1,11 @@
 // The composition root of TavvySlots.
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QMessageBox>
 #include <QTimer>
+#include <cstdio>
+#include <cstring>
+#include <optional>
 
 #include "game.h"
 #include "qt_store.h"
@@ -17,10 +21,59 @@ void BringToFront(QWidget& window) {
   window.activateWindow();
 }
 
+// --help and --version answer and end the program (0); anything else on the
+// command line is an error (2). Nothing else is read from it.
+std::optional<int> CommandLine(const QStringList& arguments) {
+  QCommandLineParser parser;
+  parser.setApplicationDescription(QStringLiteral("A video slot machine for play money."));
+  const QCommandLineOption help = parser.addHelpOption();
+  const QCommandLineOption version = parser.addVersionOption();
+  if (!parser.parse(arguments) || !parser.positionalArguments().isEmpty()) {
+    const QString error = parser.positionalArguments().isEmpty()
+                              ? parser.errorText()
+                              : QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first());
+    std::fprintf(stderr, "tavvyslots: %s\nTry 'tavvyslots --help'.\n", qPrintable(error));
+    return 2;
+  }
+  if (parser.isSet(help)) {
+    std::printf("%s", qPrintable(parser.helpText()));
+    return 0;
+  }
+  if (parser.isSet(version)) {
+    std::printf("tavvyslots %s\n", TAVVY_VERSION);
+    return 0;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
+// --help and --version need no display: they are answered before the
+// window system is asked for.
+bool AsksForHelpOrVersion(int argc, char* argv[]) {
+  for (int i = 1; i < argc; ++i)
+    for (const char* ask : {"-h", "--help", "-?", "--help-all", "-v", "--version"})
+      if (std::strcmp(argv[i], ask) == 0) return true;
+  return false;
+}
+
+void Name() {
+  QCoreApplication::setApplicationName(QStringLiteral("tavvyslots"));
+  QCoreApplication::setApplicationVersion(QStringLiteral(TAVVY_VERSION));
+}
+
 int main(int argc, char* argv[]) {
+  if (AsksForHelpOrVersion(argc, argv)) {
+    QCoreApplication app(argc, argv);
+    Name();
+    return CommandLine(QCoreApplication::arguments()).value_or(0);
+  }
   QApplication app(argc, argv);
+  Name();
+  QGuiApplication::setApplicationDisplayName(QStringLiteral("TavvySlots"));
+  QGuiApplication::setDesktopFileName(QStringLiteral("example.tavvyslots.TavvySlots"));
+  // What Qt reads itself (-platform and the like) is gone from the arguments here.
+  if (const auto done = CommandLine(QApplication::arguments())) return *done;
   // Only the exits of the game end it; the popup may stand alone for a while.
   app.setQuitOnLastWindowClosed(false);
   const QString folder = tavvy::QtSettingsStore::DefaultFolder();
@@ -52,7 +105,8 @@ int main(int argc, char* argv[]) {
   });
 
   game.Start();
-  // Placed before it is first shown, so it never jumps when it is activated.
+  // Sized and placed before it is first shown, so it never jumps when it is activated.
+  window.FitToScreen();
   window.Centre(tavvy::Window::tavvy);
   window.show();
   const int code = app.exec();

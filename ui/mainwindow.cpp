@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
+#include <cmath>
 #include <thread>
 
 #include "items.h"
@@ -55,6 +57,7 @@ constexpr const char* kListNames[] = {"ImageList1", "ImageList2", "imagelistcard
                                       "ImageListbacks", "linepics", "race"};
 
 constexpr const char* kAutoSize = "autosize";
+constexpr const char* kBaseFont = "baseFont";
 
 constexpr qint64 kChainBreakNs = 100'000'000;  // a longer gap starts a new animation
 
@@ -64,13 +67,16 @@ const char* kNoMoney =
 }  // namespace
 
 MainWindow::MainWindow() {
+  // Before any control exists: naming one already makes its reader interface.
+  InstallAccessibility();
   setWindowTitle(QStringLiteral("TavvySlots"));
   setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
-  setFixedSize(798, 600);
-  setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+  // The designed size; the player may enlarge (or shrink) it, and the whole
+  // scene scales with it, keeping its shape.
+  resize(kSceneWidth, kSceneHeight);
+  setMinimumSize(kSceneWidth / 4, kSceneHeight / 4);
+  setProperty("sceneScale", 1.0);
   setFont(FontOf(Face::Window));
-  background_ = Picture(QStringLiteral("background"));
   Build();
   WireActions();
   for (int t = 0; t < kTimers; ++t) {
@@ -92,17 +98,68 @@ void MainWindow::Build() {
     QWidget* parent = row.parent == kTopLevel ? this : widgets_.at(Key(row.parent));
     QWidget* w = Create(row, parent);
     widgets_[Key(row.ref)] = w;
-    if (row.kind != Kind::AutoLabel && row.kind != Kind::Line)
-      w->setGeometry(Px(row.x), Px(row.y), Px(row.w), Px(row.h));
-    else
-      w->move(Px(row.x), Px(row.y));
+    const bool sized = row.kind != Kind::AutoLabel && row.kind != Kind::Line;
+    Place(w, QRect(Px(row.x), Px(row.y), sized ? Px(row.w) : 0, sized ? Px(row.h) : 0));
     if (*row.tooltip) w->setToolTip(QString::fromLatin1(row.tooltip));
-    if (row.ref.id == C::Picture) reelRegion_ += w->geometry();
     if (row.ref.id == C::Line1)
       static_cast<LineItem*>(w)->SetLine(QLine(Px(kStartLine.x1), Px(kStartLine.y1), Px(kStartLine.x2), Px(kStartLine.y2)),
                                          QApplication::palette("QMenu").color(QPalette::Window));
+    if (const char* name = AccessibleName(row.ref)) w->setAccessibleName(QString::fromLatin1(name));
     w->setVisible(row.visible);
   }
+  sound_ = new SoundButton(this);
+  sound_->click = [this] { ToggleSound(); };
+  Place(sound_, QRect(kSoundSwitch[0], kSoundSwitch[1], kSoundSwitch[2], kSoundSwitch[3]));
+  Relayout();
+}
+
+void MainWindow::Place(QWidget* w, const QRect& logical) {
+  logical_[w] = logical;
+  Apply(w);
+}
+
+// Scene pixels to window pixels: scaled, and offset by the letterbox for the
+// controls that stand on the window itself.
+void MainWindow::Apply(QWidget* w) {
+  const QRect logical = logical_.at(w);
+  const QPointF offset = w->parentWidget() == this ? QPointF(origin_) : QPointF();
+  const auto at = [&](double v) { return scale_ == 1.0 ? static_cast<int>(v) : static_cast<int>(std::lround(v * scale_)); };
+  if (auto* line = dynamic_cast<LineItem*>(w)) {
+    line->Layout(scale_, offset);
+    return;
+  }
+  const QPoint topLeft(at(logical.x()) + static_cast<int>(offset.x()), at(logical.y()) + static_cast<int>(offset.y()));
+  auto* label = qobject_cast<QLabel*>(w);
+  if (label) {
+    QFont font = label->property(kBaseFont).value<QFont>();
+    font.setPointSizeF(font.pointSizeF() * scale_);
+    label->setFont(font);
+  }
+  if (logical.width() == 0 && label) {  // a self-sizing label: only its left edge is placed
+    label->move(topLeft);
+    label->adjustSize();
+    return;
+  }
+  // Edges rather than sizes are scaled, so neighbours meet as designed.
+  const QPoint bottomRight(at(logical.x() + logical.width()) + static_cast<int>(offset.x()),
+                           at(logical.y() + logical.height()) + static_cast<int>(offset.y()));
+  w->setGeometry(QRect(topLeft, bottomRight - QPoint(1, 1)));
+}
+
+void MainWindow::Relayout() {
+  const double scale = std::min(width() / double(kSceneWidth), height() / double(kSceneHeight));
+  scale_ = std::abs(scale - 1.0) < 1e-9 ? 1.0 : scale;
+  origin_ = QPoint(static_cast<int>((width() - kSceneWidth * scale_) / 2), static_cast<int>((height() - kSceneHeight * scale_) / 2));
+  setProperty("sceneScale", scale_);
+  for (const auto& [w, logical] : logical_) Apply(w);
+  reelRegion_ = QRegion();
+  for (int r = 1; r <= 5; ++r) reelRegion_ += Widget({C::Picture, r})->geometry();
+  update();
+}
+
+void MainWindow::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  if (!logical_.empty()) Relayout();
 }
 
 QWidget* MainWindow::Create(const ControlRow& row, QWidget* parent) {
@@ -115,6 +172,7 @@ QWidget* MainWindow::Create(const ControlRow& row, QWidget* parent) {
       auto* label = new QLabel(parent);
       label->setTextFormat(Qt::PlainText);
       label->setFont(FontOf(row.face));
+      label->setProperty(kBaseFont, FontOf(row.face));
       SetLabelColour(label, row.colour);
       if (row.kind == Kind::Message) {
         label->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -147,7 +205,7 @@ QWidget* MainWindow::Create(const ControlRow& row, QWidget* parent) {
                              row.filled ? ColourOf(row.colour) : QColor());
       break;
   }
-  if (!picture.isEmpty()) item->SetPixmap(Picture(picture));
+  if (!picture.isEmpty()) item->SetPicture(picture);
   return item;
 }
 
@@ -217,16 +275,13 @@ QWidget* MainWindow::Widget(ControlRef c) const {
   return it == widgets_.end() ? nullptr : it->second;
 }
 
-QPixmap MainWindow::Picture(const QString& name) {
-  static QHash<QString, QPixmap> cache;
-  auto it = cache.find(name);
-  if (it == cache.end()) it = cache.insert(name, QPixmap(QStringLiteral(":/pictures/%1.png").arg(name)));
-  return *it;
+QPixmap MainWindow::Picture(const QString& name) { return PictureNamed(name); }
+
+QString MainWindow::PictureName(ImageRef image) {
+  return QStringLiteral("%1/%2").arg(QLatin1String(kListNames[static_cast<int>(image.list)])).arg(image.index);
 }
 
-QPixmap MainWindow::Picture(ImageRef image) {
-  return Picture(QStringLiteral("%1/%2").arg(QLatin1String(kListNames[static_cast<int>(image.list)])).arg(image.index));
-}
+QPixmap MainWindow::Picture(ImageRef image) { return Picture(PictureName(image)); }
 
 void MainWindow::Show(ControlRef c, bool visible) {
   if (QWidget* w = Widget(c)) w->setVisible(visible);
@@ -258,15 +313,15 @@ void MainWindow::SetTextColor(ControlRef c, Rgb colour) {
 }
 
 void MainWindow::SetPicture(ControlRef c, ImageRef image) {
-  if (auto* item = dynamic_cast<PictureItem*>(Widget(c))) item->SetPixmap(image.index == 0 ? QPixmap() : Picture(image));
+  if (auto* item = dynamic_cast<PictureItem*>(Widget(c))) item->SetPicture(image.index == 0 ? QString() : PictureName(image));
 }
 
 void MainWindow::Move(ControlRef c, int left, int top) {
-  if (QWidget* w = Widget(c)) w->move(Px(left), Px(top));
+  if (QWidget* w = Widget(c)) Place(w, logical_.at(w).translated(Px(left) - logical_.at(w).x(), Px(top) - logical_.at(w).y()));
 }
 
 void MainWindow::SetTop(ControlRef c, int top) {
-  if (QWidget* w = Widget(c)) w->move(w->x(), Px(top));
+  if (QWidget* w = Widget(c)) Place(w, logical_.at(w).translated(0, Px(top) - logical_.at(w).y()));
 }
 
 void MainWindow::SetLine(ControlRef c, Segment s, Rgb colour) {
@@ -297,6 +352,42 @@ void MainWindow::Tick(Timer t) {
   ticking = true;
   machine_->OnTimer(t);
   ticking = false;
+  // The options window may have switched the sound meanwhile.
+  if (t == Timer::tmrtick) sound_->ShowOn(machine_->SoundOn());
+}
+
+void MainWindow::ToggleSound() {
+  if (!machine_ || shutDown_) return;
+  if (onToggleSound) onToggleSound();
+  sound_->ShowOn(machine_->SoundOn());
+}
+
+// Keys of the window itself, before the game's key handler: they never count
+// against its guard on repeated keys.
+bool MainWindow::WindowKey(const QKeyEvent& key) {
+  const auto modifiers = key.modifiers() & ~Qt::KeypadModifier;
+  if (key.key() == Qt::Key_F11) {
+    isFullScreen() ? showNormal() : showFullScreen();
+    return true;
+  }
+  if (key.key() == Qt::Key_Q && modifiers == Qt::ControlModifier) {
+    Exit();
+    return true;
+  }
+  if (key.key() == Qt::Key_M && (modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier)) {
+    ToggleSound();
+    return true;
+  }
+  if (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab) {
+    focusNextPrevChild(key.key() == Qt::Key_Tab && !(modifiers & Qt::ShiftModifier));
+    return true;
+  }
+  if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {
+    if (auto* button = dynamic_cast<PictureButton*>(focusWidget())) button->Press();
+    else if (focusWidget() == sound_) ToggleSound();
+    return true;
+  }
+  return false;
 }
 
 void MainWindow::DoEvents() {
@@ -350,6 +441,15 @@ void MainWindow::SetCaption(Window w, const std::string& caption) {
   if (w == Window::tavvy) setWindowTitle(QString::fromStdString(caption));
 }
 
+void MainWindow::FitToScreen() {
+  const QScreen* s = screen();
+  if (!s) return;
+  // The frame is unknown before the window shows; leave room for a usual one.
+  const QSize room = s->availableGeometry().size() - QSize(16, 48);
+  const double fit = std::min({1.0, room.width() / double(kSceneWidth), room.height() / double(kSceneHeight)});
+  resize(static_cast<int>(kSceneWidth * fit), static_cast<int>(kSceneHeight * fit));
+}
+
 void MainWindow::Centre(Window w) {
   if (w != Window::tavvy || !screen()) return;
   CentreOnScreen(*this);
@@ -373,8 +473,17 @@ void MainWindow::Inform(const std::string& title, const std::string& text) {
 
 void MainWindow::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.fillRect(rect(), Qt::white);
-  painter.drawPixmap(0, 0, background_);
+  // The scene on white as designed, the letterbox around it black.
+  painter.fillRect(rect(), scale_ == 1.0 && origin_.isNull() ? Qt::white : Qt::black);
+  const QRectF scene(origin_, QSizeF(kSceneWidth * scale_, kSceneHeight * scale_));
+  painter.fillRect(scene, Qt::white);
+  const bool sharp = devicePixelRatioF() * scale_ > 1.01;
+  const QPixmap background = PictureNamed(QStringLiteral("background"), sharp);
+  // The picture is 800 wide; the scene shows 798 of it.
+  painter.setClipRect(scene);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, scale_ != 1.0 || sharp);
+  painter.drawPixmap(QRectF(scene.topLeft(), QSizeF(800 * scale_, 600 * scale_)), background,
+                     QRectF(QPointF(0, 0), QSizeF(background.size())));
 }
 
 void MainWindow::closeEvent(QCloseEvent* e) {
@@ -425,6 +534,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
   auto* target = qobject_cast<QWidget*>(watched);
   if (!target || target->window() != this) return false;
   // The window sees every key before its controls.
+  if (!shutDown_ && WindowKey(*static_cast<QKeyEvent*>(e))) return true;
   const QString text = static_cast<QKeyEvent*>(e)->text();
   if (!text.isEmpty() && machine_ && !shutDown_) machine_->KeyPress(text.at(0).unicode());
   return true;

@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QPixmap>
+#include <QKeyEvent>
 #include <QTimer>
 #include <QWidget>
 #include <array>
@@ -22,6 +23,7 @@ namespace tavvy::ui {
 
 class PictureItem;
 class LineItem;
+class SoundButton;
 
 class MainWindow final : public QWidget, public Controls {
  public:
@@ -35,6 +37,8 @@ class MainWindow final : public QWidget, public Controls {
   std::function<void()> onActivate;
   // The other windows (options, about) belong to other parts of the game.
   std::function<void(Window, bool)> onOtherWindow;
+  // The sound switch and the M key: switch the player's sound on or off.
+  std::function<void()> onToggleSound;
   // The exit of the close box, for the other ways the game is asked to end
   // (a signal, the session manager).
   void Quit() { Exit(); }
@@ -47,6 +51,11 @@ class MainWindow final : public QWidget, public Controls {
   int Frames() const { return frames_; }
   static QPixmap Picture(const QString& name);
   static QPixmap Picture(ImageRef image);
+  static QString PictureName(ImageRef image);
+  // The scene's designed size, and the scale at which it is drawn now.
+  static constexpr int kSceneWidth = 798;
+  static constexpr int kSceneHeight = 600;
+  double Scale() const { return scale_; }
 
   // Controls
   void Show(ControlRef c, bool visible) override;
@@ -71,11 +80,15 @@ class MainWindow final : public QWidget, public Controls {
   void ShowWindow(Window w, bool visible) override;
   void SetCaption(Window w, const std::string& caption) override;
   void Centre(Window w) override;
+  // The designed size, or smaller, the scene scaled down, when the screen
+  // has less room; never larger than the screen's available area.
+  void FitToScreen();
   void SetBusyPointer(bool busy) override;
   void Inform(const std::string& title, const std::string& text) override;
 
  protected:
   void paintEvent(QPaintEvent*) override;
+  void resizeEvent(QResizeEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
   void changeEvent(QEvent* e) override;
   bool eventFilter(QObject* watched, QEvent* e) override;
@@ -83,6 +96,11 @@ class MainWindow final : public QWidget, public Controls {
  private:
   static int Key(ControlRef c) { return static_cast<int>(c.id) * 64 + c.index; }
   void Build();
+  // Every control keeps where it stands in the designed scene; Apply puts it
+  // there at the current scale, Relayout puts them all.
+  void Place(QWidget* w, const QRect& logical);
+  void Apply(QWidget* w);
+  void Relayout();
   QWidget* Create(const struct ControlRow& row, QWidget* parent);
   void WireActions();
   // A held button: the press runs `down`; the release shows `showOnRelease`,
@@ -92,6 +110,8 @@ class MainWindow final : public QWidget, public Controls {
   void Click(ControlRef button, std::function<void()> click);
   void Act(const std::function<void()>& action);
   void MouseMoved(QObject* watched, QMouseEvent* e);
+  bool WindowKey(const QKeyEvent& key);
+  void ToggleSound();
   void Tick(Timer t);
   void Exit();
   void FlushPainting();
@@ -100,8 +120,11 @@ class MainWindow final : public QWidget, public Controls {
   std::map<int, QWidget*> widgets_;
   std::array<QTimer, kTimers> timers_;
   std::array<bool, kTimers> ticking_{};
-  QPixmap background_;
   QRegion reelRegion_;
+  SoundButton* sound_ = nullptr;
+  std::map<QWidget*, QRect> logical_;
+  double scale_ = 1.0;
+  QPoint origin_;
   bool keyPreview_ = true;
   bool shutDown_ = false;
   bool exiting_ = false;

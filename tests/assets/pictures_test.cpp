@@ -88,13 +88,18 @@ TEST_F(Pictures, NamedPicturesHaveTheirSizes) {
 }
 
 // Nothing beyond the tables: a series with a picture too many, or a stray
-// name, shows up here.
-TEST_F(Pictures, ResourceHoldsOnlyTheseTables) {
+// name, shows up here. Each picture has its twin for 200 % screens, drawn at
+// twice the pixels each way.
+TEST_F(Pictures, ResourceHoldsOnlyTheseTablesEachAlsoAtTwiceTheSize) {
     int found = 0;
     QDirIterator it(":/pictures", {"*.png"}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
-        it.next();
+        const QString path = it.next();
+        if (path.endsWith("@2x.png")) continue;
         ++found;
+        QString twin = path;
+        twin.replace(".png", "@2x.png");
+        EXPECT_EQ(QImage(twin).size(), QImage(path).size() * 2) << twin.toStdString();
     }
     EXPECT_EQ(found, seriesPictures() + int(std::size(kNamed)));
 }

@@ -1,4 +1,6 @@
 // The real main window, offscreen, wired to the real machine.
+#include <QAccessible>
+#include <QApplication>
 #include <QFileInfo>
 #include <QLabel>
 #include <QTemporaryDir>
@@ -37,9 +39,71 @@ class WindowTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&game_->window));
   }
 
-  void fixedClientArea() {
-    QCOMPARE(game_->window.minimumSize(), QSize(798, 600));
-    QCOMPARE(game_->window.maximumSize(), QSize(798, 600));
+  // The designed client area, when the screen has room for it.
+  void designedClientArea() {
+    QCOMPARE(game_->window.size(), QSize(798, 600));
+    QCOMPARE(game_->window.Scale(), 1.0);
+  }
+
+  // Enlarged or shrunk, the whole scene scales uniformly, letterboxed.
+  void sceneScalesWithTheWindow_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<QPoint>("origin");
+    QTest::newRow("twice") << QSize(1596, 1200) << 2.0 << QPoint(0, 0);
+    QTest::newRow("wide") << QSize(1000, 600) << 1.0 << QPoint(101, 0);
+    QTest::newRow("half") << QSize(399, 400) << 0.5 << QPoint(0, 50);
+  }
+  void sceneScalesWithTheWindow() {
+    QFETCH(QSize, size);
+    QFETCH(double, scale);
+    QFETCH(QPoint, origin);
+    game_->window.resize(size);
+    const double shown = game_->window.Scale();
+    // Edges scale, so neighbours meet as designed.
+    const auto at = [&](QPoint offset, int x, int y, int w, int h) {
+      return QRect(offset + QPoint(qRound(x * scale), qRound(y * scale)),
+                   offset + QPoint(qRound((x + w) * scale) - 1, qRound((y + h) * scale) - 1));
+    };
+    const QRect reel = W({Ctl::Picture, 4})->geometry();
+    const QRect coins = W({Ctl::coinsin})->geometry();
+    game_->window.resize(798, 600);
+    QCOMPARE(shown, scale);
+    QCOMPARE(reel, at(origin, 473, 48, 126, 376));
+    QCOMPARE(coins, at(QPoint(), 6, 11, 95, 75));
+    QCOMPARE(W({Ctl::Picture, 4})->geometry(), QRect(473, 48, 126, 376));
+  }
+
+  // Keys of the window before the game's own handler: M switches the sound,
+  // F11 full screen, Tab and Enter reach and press the buttons, and none of
+  // them stops the space bar from spinning next.
+  void windowKeys() {
+    tavvy::Machine& machine = game_->machine;
+    const int sound = machine.p.soundonoff;
+    QTest::keyClick(&game_->window, Qt::Key_M);
+    QCOMPARE(int(machine.p.soundonoff), sound == -1 ? 0 : -1);
+    QTest::keyClick(&game_->window, Qt::Key_M);
+    QCOMPARE(int(machine.p.soundonoff), sound);
+    QTest::keyClick(&game_->window, Qt::Key_F11);
+    QVERIFY(game_->window.isFullScreen());
+    QTest::keyClick(&game_->window, Qt::Key_F11);
+    QVERIFY(!game_->window.isFullScreen());
+    W({Ctl::betperline, 3})->setFocus();
+    QTest::keyClick(&game_->window, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), W({Ctl::betperline, 4}));
+    QTest::keyClick(&game_->window, Qt::Key_Return);
+    QCOMPARE(int(machine.m.linebet), 10);
+    machine.BetperlineDown(1);
+    QCOMPARE(machine.m.keycount, 0);
+  }
+
+  void buttonsAreNamedForScreenReaders() {
+    QAccessibleInterface* coins = QAccessible::queryAccessibleInterface(W({Ctl::coinsin}));
+    QVERIFY(coins);
+    QCOMPARE(coins->role(), QAccessible::Button);
+    QCOMPARE(coins->text(QAccessible::Name), QString("Insert credit"));
+    QAccessibleInterface* red = QAccessible::queryAccessibleInterface(W({Ctl::betred}));
+    QCOMPARE(red->text(QAccessible::Name), QString("Bet on red"));
   }
 
   void startLayout_data() {
@@ -226,17 +290,18 @@ class WindowTest : public QObject {
     other.RemoveDirectory();
   }
 
-  // Last: QUIT ends the game only while the machine is ready; afterwards
-  // nothing runs any more.
+  // Last: QUIT ends the game only while the machine is ready, Ctrl+Q at any
+  // time; afterwards nothing runs any more.
   void quitWhileReady() {
     int exits = 0;
     game_->window.onExit = [&exits] { ++exits; };
     QWidget* quit = W({Ctl::btnquit});
-    for (bool ready : {false, true}) {
-      game_->window.SetKeyPreview(ready);
-      QTest::mouseClick(quit, Qt::LeftButton);
-      QCOMPARE(exits, ready ? 1 : 0);
-    }
+    game_->window.SetKeyPreview(false);
+    QTest::mouseClick(quit, Qt::LeftButton);
+    QCOMPARE(exits, 0);
+    QTest::keyClick(&game_->window, Qt::Key_Q, Qt::ControlModifier);
+    QCOMPARE(exits, 1);
+    QVERIFY(game_->window.ShutDown());
     QVERIFY(game_->window.ShutDown());
     QVERIFY(!game_->window.TimerRunning(tavvy::Timer::tmrtick));
     QTest::mouseClick(quit, Qt::LeftButton);

@@ -21,26 +21,32 @@ int main(int argc, char **argv) {
     QElapsedTimer timer;
     timer.start();
     const QDir out(QString::fromLocal8Bit(argv[1]));
-    art::Catalog catalog;
-    art::addSymbols(catalog);
-    art::addStrips(catalog);
-    art::addCabinet(catalog);
-    art::addLists(catalog);
-    art::addTables(catalog);
-    art::addMisc(catalog);
-
     QString qrc;
     QTextStream list(&qrc);
     list << "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"/pictures\">\n";
-    for (const auto &[name, image] : catalog.all()) {
-        const QString file = name + ".png";
-        const QString path = out.filePath(file);
-        QDir().mkpath(QFileInfo(path).path());
-        if (!image.save(path, "PNG")) {
-            std::fprintf(stderr, "tavvy-artgen: cannot write %s\n", qPrintable(path));
-            return 1;
+    std::size_t pictures = 0;
+    // Every picture at 1x, and again at 2x as name@2x.png, which Qt picks on
+    // a screen of 150 % or more.
+    for (const int ratio : {1, 2}) {
+        art::setPixelRatio(ratio);
+        art::Catalog catalog;
+        art::addSymbols(catalog);
+        art::addStrips(catalog);
+        art::addCabinet(catalog);
+        art::addLists(catalog);
+        art::addTables(catalog);
+        art::addMisc(catalog);
+        for (const auto &[name, image] : catalog.all()) {
+            const QString file = name + (ratio == 1 ? QString() : QStringLiteral("@%1x").arg(ratio)) + ".png";
+            const QString path = out.filePath(file);
+            QDir().mkpath(QFileInfo(path).path());
+            if (!image.save(path, "PNG")) {
+                std::fprintf(stderr, "tavvy-artgen: cannot write %s\n", qPrintable(path));
+                return 1;
+            }
+            list << "  <file>" << file << "</file>\n";
         }
-        list << "  <file>" << file << "</file>\n";
+        pictures = catalog.all().size();
     }
     list << "</qresource>\n</RCC>\n";
     QFile qrcFile(out.filePath("pictures.qrc"));
@@ -48,6 +54,6 @@ int main(int argc, char **argv) {
         std::fprintf(stderr, "tavvy-artgen: cannot write pictures.qrc\n");
         return 1;
     }
-    std::printf("tavvy-artgen: %zu pictures in %lld ms\n", catalog.all().size(), timer.elapsed());
+    std::printf("tavvy-artgen: %zu pictures at 1x and 2x in %lld ms\n", pictures, timer.elapsed());
     return 0;
 }

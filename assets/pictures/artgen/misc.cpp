@@ -13,7 +13,7 @@ struct Painter {
     QImage img;
     QPainter p;
     Painter(int w, int h, QColor fill = Qt::transparent) : img(canvas(w, h, fill)), p(&img) { prepare(p); }
-    QRectF rect() const { return QRectF(0, 0, img.width(), img.height()); }
+    QRectF rect() const { return QRectF(QPointF(0, 0), img.deviceIndependentSize()); }
     QImage done() {
         p.end();
         return img;

@@ -15,8 +15,15 @@ const QImage &Catalog::get(const QString &name) const {
     throw std::runtime_error("no picture named " + name.toStdString());
 }
 
+namespace {
+int pixelRatio = 1;
+}
+
+void setPixelRatio(int ratio) { pixelRatio = ratio; }
+
 QImage canvas(int w, int h, QColor fill) {
-    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
+    QImage img(w * pixelRatio, h * pixelRatio, QImage::Format_ARGB32_Premultiplied);
+    img.setDevicePixelRatio(pixelRatio);
     img.fill(fill);
     return img;
 }

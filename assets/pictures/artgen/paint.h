@@ -34,8 +34,11 @@ void addLists(Catalog &c);     // lists.cpp: animations, cards, line markers
 void addTables(Catalog &c);    // tables.cpp: race field, pay table, gamble table
 void addMisc(Catalog &c);      // misc.cpp: banners, race horses, ads
 
-// A transparent (or filled) ARGB canvas.
+// A transparent (or filled) ARGB canvas of w x h logical pixels. At a pixel
+// ratio of 2 it has twice the pixels each way, and painters on it still draw
+// in logical pixels: the same drawing comes out sharp on a 200 % screen.
 QImage canvas(int w, int h, QColor fill = Qt::transparent);
+void setPixelRatio(int ratio);
 // Painter with antialiasing and smooth scaling switched on.
 void prepare(QPainter &p);
 

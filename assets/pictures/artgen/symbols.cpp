@@ -417,7 +417,7 @@ void addStrips(Catalog &c) {
     // The strips come from the machine's own tables, so the reels on screen
     // can never disagree with the outcomes the rules draw.
     for (int reel = 1; reel <= tavvy::kReels; ++reel) {
-        QImage strip(S, S * tavvy::kStripCells, QImage::Format_RGB32);
+        QImage strip = canvas(S, S * tavvy::kStripCells).convertToFormat(QImage::Format_RGB32);
         QPainter p(&strip);
         p.setCompositionMode(QPainter::CompositionMode_Source);
         for (int cell = 1; cell <= tavvy::kStripCells; ++cell) {
