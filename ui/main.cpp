@@ -70,7 +70,6 @@ int main(int argc, char* argv[]) {
   }
   QApplication app(argc, argv);
   Name();
-  QGuiApplication::setApplicationDisplayName(QStringLiteral("TavvySlots"));
   QGuiApplication::setDesktopFileName(QStringLiteral("example.tavvyslots.TavvySlots"));
   // What Qt reads itself (-platform and the like) is gone from the arguments here.
   if (const auto done = CommandLine(QApplication::arguments())) return *done;
