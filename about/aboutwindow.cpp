@@ -94,6 +94,13 @@ void AboutWindow::Build() {
   Btnxit->setToolTip(QStringLiteral("Return to Game"));
   Btnxit->setGeometry(48, 136, 273, 29);
   connect(Btnxit, &QAbstractButton::clicked, this, [this] { BtnxitClick(); });
+  // The keys beyond the space bar, where a player looks for help.
+  QLabel* keys = Label(this, "lblkeys",
+                       QStringLiteral("Space  spin again\nM  sound on / off\nF11  full screen\nCtrl+Q  quit"),
+                       QColor(200, 200, 200), 7.5, {262, 6, 118, 52});
+  QFont plain = keys->font();
+  plain.setBold(false);
+  keys->setFont(plain);
 }
 
 // The shell's failures for these two links go unreported, as the player can

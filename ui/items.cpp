@@ -10,6 +10,8 @@
 
 namespace tavvy::ui {
 
+bool KeyboardFocus(const QWidget* w) { return w->hasFocus() && w->property("keyboardFocus").toBool(); }
+
 double SceneScale(const QWidget* w) {
   const QVariant scale = w->window()->property("sceneScale");
   return scale.isValid() ? scale.toDouble() : 1.0;
@@ -93,7 +95,7 @@ void PictureButton::Press() {
 
 void PictureButton::paintEvent(QPaintEvent* e) {
   PictureItem::paintEvent(e);
-  if (!hasFocus()) return;
+  if (!KeyboardFocus(this)) return;
   QPainter painter(this);
   painter.setPen(QPen(QColor(255, 255, 0), 2, Qt::DotLine));
   painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
@@ -142,7 +144,7 @@ void SoundButton::paintEvent(QPaintEvent*) {
     p.drawLine(QPointF(15, 8), QPointF(21, 16));
     p.drawLine(QPointF(21, 8), QPointF(15, 16));
   }
-  if (hasFocus()) {
+  if (KeyboardFocus(this)) {
     p.setPen(QPen(QColor(255, 255, 0), 1.5, Qt::DotLine));
     p.drawRect(QRectF(1, 1, 22, 22));
   }

@@ -80,6 +80,10 @@ class SoundButton : public QWidget {
   bool on_ = false;
 };
 
+// Whether a widget got the focus from the keyboard (Tab): only then does it
+// show the focus frame, so mouse play stays as designed.
+bool KeyboardFocus(const QWidget* w);
+
 // Picture buttons and the sound switch as screen readers see them: buttons
 // with their names, pressed by the reader's default action.
 void InstallAccessibility();

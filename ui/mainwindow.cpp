@@ -379,7 +379,9 @@ bool MainWindow::WindowKey(const QKeyEvent& key) {
     return true;
   }
   if (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab) {
+    tabbing_ = true;
     focusNextPrevChild(key.key() == Qt::Key_Tab && !(modifiers & Qt::ShiftModifier));
+    tabbing_ = false;
     return true;
   }
   if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {
@@ -523,6 +525,8 @@ void MainWindow::MouseMoved(QObject* watched, QMouseEvent* e) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
+  // Qt passes the focus on when a held button hides; only the player's Tab shows it.
+  if (e->type() == QEvent::FocusIn) watched->setProperty("keyboardFocus", tabbing_);
   if (e->type() == QEvent::MouseMove) MouseMoved(watched, static_cast<QMouseEvent*>(e));
   if (e->type() == QEvent::MouseButtonRelease && released_) {
     QWidget* again = released_;

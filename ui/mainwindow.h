@@ -126,6 +126,7 @@ class MainWindow final : public QWidget, public Controls {
   double scale_ = 1.0;
   QPoint origin_;
   bool keyPreview_ = true;
+  bool tabbing_ = false;  // the focus moves by the player's Tab
   bool shutDown_ = false;
   bool exiting_ = false;
   int frames_ = 0;

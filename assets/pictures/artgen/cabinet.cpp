@@ -201,13 +201,7 @@ QImage icon(int size) {
     QImage img = canvas(size, size);
     QPainter p(&img);
     prepare(p);
-    const QRectF r(0, 0, size, size);
-    if (size >= 48) {
-        wellCell(p, r);
-        drawWell(p, r.adjusted(size * 0.12, size * 0.1, -size * 0.12, -size * 0.1));
-    } else {
-        drawWell(p, r.adjusted(0, 0, 0, 0));
-    }
+    drawIcon(p, size);
     return img;
 }
 
@@ -239,6 +233,18 @@ QImage raised(const QString &name, int w, int h, const QString &text) {
     return img;
 }
 }  // namespace
+
+// The wishing well of the scatter symbol: on its green cell from 48 pixels
+// up, alone below that, where the cell would leave it too small to tell.
+void drawIcon(QPainter &p, qreal size) {
+    const QRectF r(0, 0, size, size);
+    if (size >= 48) {
+        wellCell(p, r);
+        drawWell(p, r.adjusted(size * 0.12, size * 0.1, -size * 0.12, -size * 0.1));
+    } else {
+        drawWell(p, r);
+    }
+}
 
 void addCabinet(Catalog &c) {
     c.add("background", background().convertToFormat(QImage::Format_RGB32));

@@ -1,5 +1,7 @@
 // tavvy-artgen: draws every picture of the game and writes them, with a Qt
-// resource list, into the folder given as the only argument.
+// resource list, into the folder given as the first argument. With
+// --icons <folder> it writes the desktop's icons there too, from the same
+// drawing as the window's own: hicolor PNGs from 16 to 512 pixels and an SVG.
 #include "paint.h"
 
 #include <QDir>
@@ -8,16 +10,52 @@
 #include <QGuiApplication>
 #include <QTextStream>
 
+#include <QSvgGenerator>
+
 #include <cstdio>
+#include <cstring>
+
+namespace {
+
+constexpr const char *kAppId = "example.tavvyslots.TavvySlots";
+
+bool writeIcons(const QDir &folder) {
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256, 512}) {
+        const QString path = folder.filePath(QStringLiteral("hicolor/%1x%1/apps/%2.png").arg(size).arg(kAppId));
+        QDir().mkpath(QFileInfo(path).path());
+        QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter p(&image);
+        art::prepare(p);
+        art::drawIcon(p, size);
+        p.end();
+        if (!image.save(path, "PNG")) return false;
+    }
+    const QString svg = folder.filePath(QStringLiteral("hicolor/scalable/apps/%1.svg").arg(kAppId));
+    QDir().mkpath(QFileInfo(svg).path());
+    QSvgGenerator generator;
+    generator.setFileName(svg);
+    generator.setSize(QSize(64, 64));
+    generator.setViewBox(QRect(0, 0, 64, 64));
+    generator.setTitle(QStringLiteral("TavvySlots"));
+    QPainter p(&generator);
+    art::prepare(p);
+    art::drawIcon(p, 64);
+    return p.end();
+}
+
+}  // namespace
 
 int main(int argc, char **argv) {
     // Runs on build machines without a display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: tavvy-artgen <output folder>\n");
+    const bool icons = argc == 4 && std::strcmp(argv[2], "--icons") == 0;
+    if (argc != 2 && !icons) {
+        std::fprintf(stderr, "usage: tavvy-artgen <output folder> [--icons <icon folder>]\n");
         return 2;
     }
+    if (icons && !writeIcons(QDir(QString::fromLocal8Bit(argv[3])))) return 1;
     QElapsedTimer timer;
     timer.start();
     const QDir out(QString::fromLocal8Bit(argv[1]));

@@ -30,6 +30,9 @@ private:
 void addSymbols(Catalog &c);   // symbols.cpp
 void addStrips(Catalog &c);    // symbols.cpp (needs the symbols)
 void addCabinet(Catalog &c);   // cabinet.cpp: background, icons, panel, buttons
+// The game's icon, at size x size logical pixels: the window's own and the
+// desktop's, at every size and as a scalable picture.
+void drawIcon(QPainter &p, qreal size);
 void addLists(Catalog &c);     // lists.cpp: animations, cards, line markers
 void addTables(Catalog &c);    // tables.cpp: race field, pay table, gamble table
 void addMisc(Catalog &c);      // misc.cpp: banners, race horses, ads
