@@ -27,6 +27,7 @@ void Machine::AwardFreeSpins() {
   ui_.SetKeyPreview(false);
   ui_.StopTimer(Timer::Timerrespin);
   Add(m.freespinsawarded, FreeSpinsAwarded(m.outcome.scattercount));
+  music_.Prepare();
   ui_.Resync();  // a series now runs: the menu closes and the panel's buttons rest
   ui_.DoEvents();
   ui_.StartTimer(Timer::tmrdice);

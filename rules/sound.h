@@ -40,6 +40,9 @@ class Music {
   virtual void Play() = 0;   // from the current position
   virtual void Stop() = 0;
   virtual void Close() = 0;
+  // A series was awarded: its music will be asked for in a few seconds. A
+  // device may get ready meanwhile; the design's commands are unchanged.
+  virtual void Prepare() {}
 };
 
 }  // namespace tavvy

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QResource>
 #include <QStandardPaths>
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -43,14 +44,13 @@ AudioDevice::~AudioDevice() {
   SDL_Quit();
 }
 
-SdlSound::SdlSound(const AudioDevice& device) {
+SdlSound::SdlSound(const AudioDevice& device) : device_(device.Open()) {
   for (int i = 0; i < kClips; ++i) {
-    QFile file(QStringLiteral(":/sounds/%1.wav").arg(QLatin1String(ClipName(static_cast<Clip>(i)).data(),
-                                                                  ClipName(static_cast<Clip>(i)).size())));
-    if (!file.open(QIODevice::ReadOnly)) continue;  // a missing clip stays empty
-    bytes_[i] = file.readAll();
-    if (device.Open() && !bytes_[i].isEmpty())
-      clips_[i] = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes_[i].constData(), static_cast<int>(bytes_[i].size())), 1);
+    const std::string_view name = ClipName(static_cast<Clip>(i));
+    // The resource is stored uncompressed: its bytes are the program's own, mapped, never copied.
+    const QResource clip(QStringLiteral(":/sounds/%1.wav").arg(QLatin1String(name.data(), name.size())));
+    if (clip.isValid() && clip.compressionAlgorithm() == QResource::NoCompression)
+      bytes_[i] = QByteArrayView(clip.data(), clip.size());  // a missing clip stays empty
   }
 }
 
@@ -61,8 +61,10 @@ SdlSound::~SdlSound() {
 }
 
 void SdlSound::Start(Clip c, int loops) {
-  Mix_Chunk* chunk = clips_[static_cast<int>(c)];
-  if (chunk) Mix_PlayChannel(kChannel, chunk, loops);
+  const int i = static_cast<int>(c);
+  if (!clips_[i] && device_ && !bytes_[i].isEmpty())
+    clips_[i] = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes_[i].data(), static_cast<int>(bytes_[i].size())), 1);
+  if (clips_[i]) Mix_PlayChannel(kChannel, clips_[i], loops);
 }
 
 void SdlSound::Play(Clip c) { Start(c, 0); }
@@ -77,21 +79,33 @@ SdlMusic::SdlMusic(const AudioDevice& device, const ScratchMusicFile& scratch)
 
 SdlMusic::~SdlMusic() { Close(); }
 
-void SdlMusic::Open() {
-  const QString path = scratch_.Path();
-  if (music_ || !device_ || path.isEmpty()) return;  // already open: the request fails, the device stays as it is
-  music_ = Mix_LoadMUS(QFile::encodeName(path).constData());
+// Already open, the request fails and the device stays as it is.
+void SdlMusic::Open() { open_ = device_ && !scratch_.Path().isEmpty(); }
+
+void SdlMusic::Prepare() {
+  if (!device_ || scratch_.Path().isEmpty() || music_ || loading_.valid()) return;
+  loading_ = std::async(std::launch::async, [path = QFile::encodeName(scratch_.Path())] { return Mix_LoadMUS(path.constData()); });
+}
+
+_Mix_Music* SdlMusic::Music() {
+  if (loading_.valid()) music_ = loading_.get();
+  if (!music_ && open_) music_ = Mix_LoadMUS(QFile::encodeName(scratch_.Path()).constData());
+  return music_;
 }
 
 void SdlMusic::Play() {
-  if (music_ && !Mix_PlayingMusic()) Mix_PlayMusic(music_, 0);
+  if (!open_) return;
+  if (_Mix_Music* music = Music(); music && !Mix_PlayingMusic()) Mix_PlayMusic(music, 0);
 }
 
 void SdlMusic::Stop() {
   if (music_) Mix_HaltMusic();
 }
 
+// Releases the device, and the soundfont with it, until the next series.
 void SdlMusic::Close() {
+  open_ = false;
+  if (loading_.valid()) music_ = loading_.get();
   if (!music_) return;
   Mix_HaltMusic();
   Mix_FreeMusic(music_);

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <array>
+#include <future>
 
 #include "lifecycle.h"
 #include "sound.h"
@@ -25,8 +27,10 @@ class AudioDevice {
   bool open_ = false;
 };
 
-// The sound bank: every clip loaded once, in the Clip order, played on one
-// channel so that a new clip cuts off the one playing.
+// The sound bank: every clip found once, in the Clip order, and played on
+// one channel so that a new clip cuts off the one playing. The bank holds
+// the clips' bytes where the program carries them (no copy); each is made
+// an SDL_mixer chunk, once, when it is first played.
 class SdlSound final : public Sound {
  public:
   explicit SdlSound(const AudioDevice& device);
@@ -34,16 +38,23 @@ class SdlSound final : public Sound {
   void Play(Clip c) override;
   void PlayLooped(Clip c) override;
   void Stop() override;
-  bool Loaded(Clip c) const { return clips_[static_cast<int>(c)] != nullptr; }
+  // The clip is in the bank (absent clips stay empty and play nothing).
+  bool Loaded(Clip c) const { return !bytes_[static_cast<int>(c)].isEmpty(); }
 
  private:
   void Start(Clip c, int loops);
-  std::array<QByteArray, kClips> bytes_;
+  bool device_;
+  std::array<QByteArrayView, kClips> bytes_;
   std::array<Mix_Chunk*, kClips> clips_{};
 };
 
 class ScratchMusicFile;
 
+// The music device on SDL_mixer's MIDI player. Loading the sequence loads
+// the General MIDI soundfont, the dearest part of starting the game, for
+// music that only a free-spin series plays: so an open only notes that the
+// device is open, and the loading happens on a thread of its own from the
+// moment a series is awarded, seconds before its first note.
 class SdlMusic final : public Music {
  public:
   // Plays the scratch file, wherever it was made.
@@ -53,11 +64,18 @@ class SdlMusic final : public Music {
   void Play() override;
   void Stop() override;
   void Close() override;
+  void Prepare() override;
+  // Whether the sequence is loaded, for tests and the benchmark.
+  bool Loaded() const { return music_ != nullptr; }
 
  private:
+  // The sequence, waiting for the loading thread when one runs.
+  _Mix_Music* Music();
   bool device_;
   const ScratchMusicFile& scratch_;
+  bool open_ = false;
   _Mix_Music* music_ = nullptr;
+  std::future<_Mix_Music*> loading_;
 };
 
 // quillon1.midi in a folder of this game's own, made fresh (mode 0700) in the

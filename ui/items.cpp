@@ -2,19 +2,33 @@
 
 #include <QAccessibleWidget>
 #include <QHash>
+#include <QImageReader>
+#include <QPaintEvent>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPolygonF>
 #include <algorithm>
 
+#include "tables.h"
+
 namespace tavvy::ui {
+namespace {
+constexpr int kCellPixels = 125;  // a symbol on the strip
+}
 
 bool KeyboardFocus(const QWidget* w) { return w->hasFocus() && w->property("keyboardFocus").toBool(); }
 
 double SceneScale(const QWidget* w) {
   const QVariant scale = w->window()->property("sceneScale");
   return scale.isValid() ? scale.toDouble() : 1.0;
+}
+
+QSize PictureSize(const QString& name) {
+  static QHash<QString, QSize> sizes;
+  auto it = sizes.find(name);
+  if (it == sizes.end()) it = sizes.insert(name, QImageReader(QStringLiteral(":/pictures/%1.png").arg(name)).size());
+  return *it;
 }
 
 QPixmap PictureNamed(const QString& name, bool twice) {
@@ -36,31 +50,54 @@ PictureItem::PictureItem(QWidget* parent, bool stretch, const QColor& fill)
 
 void PictureItem::SetPicture(const QString& name) {
   name_ = name;
-  pixmap_ = name.isEmpty() ? QPixmap() : PictureNamed(name);
+  pixmap_ = QPixmap();
+  designed_ = name.isEmpty() ? QSize() : PictureSize(name);
   update();
 }
 
 void PictureItem::SetPixmap(const QPixmap& pixmap) {
   name_.clear();
   pixmap_ = pixmap;
+  designed_ = pixmap.size();
   update();
 }
 
-void PictureItem::paintEvent(QPaintEvent*) {
+void PictureItem::paintEvent(QPaintEvent* e) {
   QPainter painter(this);
   if (fill_.isValid()) painter.fillRect(rect(), fill_);
-  if (pixmap_.isNull()) return;
+  if (designed_.isEmpty()) return;
   const double scale = SceneScale(this);
   // More pixels on screen than designed: the twice-size picture stays sharp.
   const bool sharp = !name_.isEmpty() && devicePixelRatioF() * scale > 1.01;
-  const QPixmap shown = sharp ? PictureNamed(name_, true) : pixmap_;
-  const QRectF target = stretch_ ? QRectF(rect()) : QRectF(0, 0, pixmap_.width() * scale, pixmap_.height() * scale);
+  Draw(painter, e->rect(), scale, sharp);
+}
+
+void PictureItem::Draw(QPainter& painter, const QRect&, double scale, bool sharp) {
+  const QPixmap shown = name_.isEmpty() ? pixmap_ : PictureNamed(name_, sharp);
   if (!stretch_ && scale == 1.0 && !sharp) {
-    painter.drawPixmap(0, 0, pixmap_);
+    painter.drawPixmap(0, 0, shown);
     return;
   }
+  const QRectF target = stretch_ ? QRectF(rect()) : QRectF(0, 0, designed_.width() * scale, designed_.height() * scale);
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
   painter.drawPixmap(target, shown, QRectF(QPointF(0, 0), QSizeF(shown.size())));
+}
+
+StripItem::StripItem(QWidget* parent, int reel) : PictureItem(parent, false, QColor()), reel_(reel) {
+  designed_ = QSize(kCellPixels, kCellPixels * kStripCells);
+}
+
+void StripItem::Draw(QPainter& painter, const QRect& exposed, double scale, bool sharp) {
+  const double cell = kCellPixels * scale;
+  const int first = std::max(1, static_cast<int>(exposed.top() / cell) + 1);
+  const int last = std::min(kStripCells, static_cast<int>(exposed.bottom() / cell) + 1);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, scale != 1.0 || sharp);
+  for (int c = first; c <= last; ++c) {
+    const std::string_view symbol = SymbolName(StripCell(reel_, c));
+    const QPixmap picture =
+        PictureNamed(QStringLiteral("symbols/") + QLatin1String(symbol.data(), static_cast<qsizetype>(symbol.size())), sharp);
+    painter.drawPixmap(QRectF(0, (c - 1) * cell, cell, cell), picture, QRectF(QPointF(0, 0), QSizeF(picture.size())));
+  }
 }
 
 PictureButton::PictureButton(QWidget* parent, bool holds)

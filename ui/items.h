@@ -17,8 +17,11 @@ namespace tavvy::ui {
 double SceneScale(const QWidget* w);
 
 // A picture of the game by name ("buttons/coinsin"), at 1x or twice the
-// pixels (device pixel ratio 2); loaded once, shared by every control.
+// pixels (device pixel ratio 2); decoded when first asked for, then shared
+// by every control that shows it.
 QPixmap PictureNamed(const QString& name, bool twice = false);
+// Its designed size, read from the picture's header without decoding it.
+QSize PictureSize(const QString& name);
 
 // A picture, unscaled from the top-left or stretched to the widget, over an
 // optional fill.
@@ -33,12 +36,29 @@ class PictureItem : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent*) override;
+  // Draws the picture: `designed` is its size at the designed scale.
+  virtual void Draw(QPainter& painter, const QRect& exposed, double scale, bool sharp);
+  const QString& Name() const { return name_; }
+  QSize designed_;
 
  private:
-  QString name_;
-  QPixmap pixmap_;  // at 1x: its size is the designed size
+  QString name_;     // a picture of the game, decoded only when painted
+  QPixmap pixmap_;   // any other pixmap
   bool stretch_;
   QColor fill_;
+};
+
+// A reel's strip: its cells are the symbol pictures, drawn as they scroll
+// past, so the long strip is never held as a picture of its own.
+class StripItem : public PictureItem {
+ public:
+  StripItem(QWidget* parent, int reel);
+
+ protected:
+  void Draw(QPainter& painter, const QRect& exposed, double scale, bool sharp) override;
+
+ private:
+  int reel_;
 };
 
 // A picture button. Mouse-down runs `down`; a click (release over it after a

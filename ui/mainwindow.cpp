@@ -201,6 +201,7 @@ QWidget* MainWindow::Create(const ControlRow& row, QWidget* parent) {
     case Kind::Image:
     case Kind::StretchImage:
     case Kind::Box:
+      if (row.ref.id == C::reel) return new StripItem(parent, row.ref.index);
       item = new PictureItem(parent, row.kind == Kind::StretchImage,
                              row.filled ? ColourOf(row.colour) : QColor());
       break;

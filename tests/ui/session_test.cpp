@@ -1,6 +1,7 @@
 // The real game in its own process, ended every way a desktop session ends
 // it: a signal, a display that goes away, a window destroyed by another
 // program, a second start on the same store, a store it cannot use.
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -73,31 +74,55 @@ class Session {
 // An X server of the test's own.
 class Display {
  public:
+  // A number no other server of this run has had, so that no test ever
+  // talks to the server of the test before it, still on its way out.
   Display() {
-    for (int n = 90; n < 110 && name_.isEmpty(); ++n) {
-      if (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n))) continue;
+    static int next = 90 + static_cast<int>(QCoreApplication::applicationPid() % 50) * 4;
+    for (int tries = 0; tries < 20 && name_.isEmpty(); ++tries) {
+      const int n = next++;
+      if (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)) || QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)))
+        continue;
       server_.start(QStringLiteral("Xvfb"), {QStringLiteral(":%1").arg(n), QStringLiteral("-screen"), QStringLiteral("0"),
                                              QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
       if (!server_.waitForStarted(kStartMs)) return;
-      if (QTest::qWaitFor([&] { return QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)); }, kStartMs))
-        name_ = QStringLiteral(":%1").arg(n);
+      const QByteArray name = ":" + QByteArray::number(n);
+      // One connection of the test's own, kept: a poll that connects anew
+      // each time would crowd the server the game connects to.
+      QTest::qWaitFor(
+          [&] {
+            if (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n))) {
+              xcb_connection_t* c = xcb_connect(name.constData(), nullptr);
+              if (!xcb_connection_has_error(c)) conn_ = c;
+              else xcb_disconnect(c);
+            }
+            return conn_ || server_.state() == QProcess::NotRunning;
+          },
+          kStartMs);
+      if (conn_) name_ = QString::fromLatin1(name);
     }
   }
   ~Display() { Close(); }
   QString Name() const { return name_; }
   void Close() {
+    if (conn_) xcb_disconnect(conn_);
+    conn_ = nullptr;
     server_.terminate();
     server_.waitForFinished(kStartMs);
   }
-  // The top-level windows whose title starts with `title`.
+  // The top-level windows on view whose title starts with `title`.
   std::vector<xcb_window_t> Windows(const QByteArray& title) const {
     std::vector<xcb_window_t> found;
-    xcb_connection_t* c = xcb_connect(name_.toLatin1().constData(), nullptr);
-    if (xcb_connection_has_error(c)) return found;
+    xcb_connection_t* c = conn_;
+    if (!c) return found;
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
     xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, root), nullptr);
     const xcb_window_t* children = xcb_query_tree_children(tree);
     for (int i = 0; i < xcb_query_tree_children_length(tree); ++i) {
+      xcb_get_window_attributes_reply_t* attributes =
+          xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, children[i]), nullptr);
+      const bool viewable = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+      free(attributes);
+      if (!viewable) continue;
       xcb_get_property_reply_t* name =
           xcb_get_property_reply(c, xcb_get_property(c, 0, children[i], XCB_ATOM_WM_NAME, XCB_ATOM_ANY, 0, 256), nullptr);
       const QByteArray text(static_cast<const char*>(xcb_get_property_value(name)), xcb_get_property_value_length(name));
@@ -105,19 +130,17 @@ class Display {
       free(name);
     }
     free(tree);
-    xcb_disconnect(c);
     return found;
   }
   void Destroy(xcb_window_t window) const {
-    xcb_connection_t* c = xcb_connect(name_.toLatin1().constData(), nullptr);
-    xcb_destroy_window(c, window);
-    xcb_flush(c);
-    xcb_disconnect(c);
+    xcb_destroy_window(conn_, window);
+    xcb_flush(conn_);
   }
 
  private:
   QProcess server_;
   QString name_;
+  xcb_connection_t* conn_ = nullptr;
 };
 
 }  // namespace

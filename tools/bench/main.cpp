@@ -1,59 +1,221 @@
-// tavvy-bench: figures of the real window, offscreen. Prints the reel
-// animation's wall time against the sum of its frame pauses at each speed,
-// the start-up time to the first painted frame and the peak memory.
+// tavvy-bench: figures of the game, nothing asserted.
+// - Start-up beside a bare Qt window of the same size with 60 labels
+//   (tavvy-bare), each in fresh processes, medians of several runs taken in
+//   turn: main to the first painted frame offscreen, and under X11 (an Xvfb
+//   of its own, when Xvfb is installed) exec to the window being viewable;
+//   the peak resident memory of each.
+// - The reel animation's wall time against the sum of its frame pauses at
+//   each speed, in the real window offscreen.
+// - The cost of writing the player's record.
+// With --first-paint it is one start-up run of the game, offscreen: it prints
+// "paint <ms> rss <KiB>" and ends.
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <optional>
 #include <vector>
-#include <sys/resource.h>
+#include <xcb/xcb.h>
 
 #include "game.h"
 #include "qt_store.h"
-#include "record.h"
 #include "random.h"
+#include "record.h"
 #include "speeds.h"
+#include "startup.h"
 
 namespace {
 
-// Notes the first paint of the main window.
-class FirstPaint : public QObject {
- public:
-  explicit FirstPaint(QWidget* window) : window_(window) { window->installEventFilter(this); }
-  bool seen = false;
+constexpr int kRuns = 7;
+constexpr int kSettleMs = 500;  // start-up's own follow-up work shows in the memory too
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* e) override {
-    if (watched == window_ && e->type() == QEvent::Paint) seen = true;
-    return false;
-  }
+void Settle(int ms) {
+  QElapsedTimer clock;
+  clock.start();
+  while (clock.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
 
- private:
-  QWidget* window_;
+// One start-up of the game in this process, as the child of a measurement.
+int FirstPaintRun(QElapsedTimer& sinceMain) {
+  QTemporaryDir scratch;
+  tavvy::QtSettingsStore store(scratch.path());
+  tavvy::StdRandom random;
+  tavvy::ui::Game game(random, store);
+  tavvy::bench::FirstPaint painted(&game.window);
+  game.Start();
+  game.window.show();
+  while (!painted.seen) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+  const long long paint = sinceMain.elapsed();
+  Settle(kSettleMs);
+  std::printf("paint %lld rss %ld\n", paint, tavvy::bench::PeakKiB());
+  return 0;
+}
+
+struct Sample {
+  double ms;
+  long kib;
 };
 
-}  // namespace
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? 0 : v[v.size() / 2];
+}
 
-int main(int argc, char* argv[]) {
-  QElapsedTimer sinceLaunch;
-  sinceLaunch.start();
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
+QProcessEnvironment Environment(const QTemporaryDir& home, const QString& platform, const QString& display = {}) {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  QDir(home.path()).mkpath(QStringLiteral("config"));
+  QDir(home.path()).mkpath(QStringLiteral("runtime"));
+  QFile::setPermissions(home.filePath(QStringLiteral("runtime")),
+                        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+  env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.filePath(QStringLiteral("runtime")));
+  env.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+  if (!display.isEmpty()) env.insert(QStringLiteral("DISPLAY"), display);
+  return env;
+}
+
+std::optional<Sample> FirstPaint(const QString& program, const QStringList& arguments) {
+  QTemporaryDir home;
+  QProcess child;
+  child.setProcessEnvironment(Environment(home, QStringLiteral("offscreen")));
+  child.start(program, arguments);
+  if (!child.waitForFinished(30000)) return std::nullopt;
+  const QList<QByteArray> words = child.readAllStandardOutput().trimmed().split(' ');
+  if (words.size() < 4) return std::nullopt;
+  return Sample{words[1].toDouble(), words[3].toLong()};
+}
+
+long PeakKiBOf(qint64 pid) {
+  QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+  if (!status.open(QIODevice::ReadOnly)) return -1;
+  for (const QByteArray& line : status.readAll().split('\n'))
+    if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').value(0).toLong();
+  return -1;
+}
+
+// Whether a viewable top-level window's title starts with `title`.
+bool Viewable(xcb_connection_t* c, xcb_window_t root, const QByteArray& title) {
+  bool found = false;
+  xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, root), nullptr);
+  if (!tree) return false;
+  const xcb_window_t* children = xcb_query_tree_children(tree);
+  for (int i = 0; i < xcb_query_tree_children_length(tree) && !found; ++i) {
+    xcb_get_window_attributes_reply_t* attributes =
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, children[i]), nullptr);
+    const bool shown = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+    free(attributes);
+    if (!shown) continue;
+    xcb_get_property_reply_t* name =
+        xcb_get_property_reply(c, xcb_get_property(c, 0, children[i], XCB_ATOM_WM_NAME, XCB_ATOM_ANY, 0, 256), nullptr);
+    if (name) {
+      found = QByteArray(static_cast<const char*>(xcb_get_property_value(name)), xcb_get_property_value_length(name))
+                  .startsWith(title);
+      free(name);
+    }
+  }
+  free(tree);
+  return found;
+}
+
+// Exec to the window viewable on an X server, and the memory then.
+std::optional<Sample> Visible(const QString& display, const QString& program, const QByteArray& title) {
+  xcb_connection_t* c = xcb_connect(display.toLatin1().constData(), nullptr);
+  if (xcb_connection_has_error(c)) return std::nullopt;
+  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+  QTemporaryDir home;
+  QProcess child;
+  child.setProcessEnvironment(Environment(home, QStringLiteral("xcb"), display));
+  QElapsedTimer clock;
+  clock.start();
+  child.start(program, {});
+  std::optional<Sample> sample;
+  while (clock.elapsed() < 30000 && child.state() != QProcess::NotRunning) {
+    if (Viewable(c, root, title)) {
+      sample = Sample{clock.nsecsElapsed() / 1e6, 0};
+      break;
+    }
+    QThread::usleep(500);
+  }
+  if (sample) {
+    QThread::msleep(kSettleMs);
+    sample->kib = PeakKiBOf(child.processId());
+  }
+  child.kill();
+  child.waitForFinished(5000);
+  xcb_disconnect(c);
+  return sample;
+}
+
+void PrintComparison(const char* what, const std::vector<Sample>& game, const std::vector<Sample>& bare) {
+  std::vector<double> gameMs, bareMs, gameKib, bareKib;
+  for (const Sample& s : game) gameMs.push_back(s.ms), gameKib.push_back(s.kib);
+  for (const Sample& s : bare) bareMs.push_back(s.ms), bareKib.push_back(s.kib);
+  if (gameMs.empty() || bareMs.empty()) {
+    std::printf("%-34s no figures\n", what);
+    return;
+  }
+  const double gm = Median(gameMs), bm = Median(bareMs), gk = Median(gameKib) / 1024, bk = Median(bareKib) / 1024;
+  std::printf("%-34s game %7.1f ms  bare %6.1f ms  ratio %4.2f | peak RSS game %5.1f MB  bare %5.1f MB  +%4.1f MB\n",
+              what, gm, bm, gm / bm, gk, bk, gk - bk);
+}
+
+void StartUpFigures(const QString& self) {
+  const QString bare = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("tavvy-bare"));
+  std::vector<Sample> game, plain;
+  for (int run = 0; run < kRuns; ++run) {
+    if (auto s = FirstPaint(self, {QStringLiteral("--first-paint")})) game.push_back(*s);
+    if (auto s = FirstPaint(bare, {QStringLiteral("--first-paint")})) plain.push_back(*s);
+  }
+  std::printf("start-up, medians of %d runs each, taken in turn:\n", kRuns);
+  PrintComparison("  main to first paint (offscreen)", game, plain);
+
+  QProcess xvfb;
+  QString display;
+  for (int n = 80; n < 100 && display.isEmpty(); ++n) {
+    if (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n))) continue;
+    xvfb.start(QStringLiteral("Xvfb"), {QStringLiteral(":%1").arg(n), QStringLiteral("-screen"), QStringLiteral("0"),
+                                        QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    if (!xvfb.waitForStarted(5000)) break;
+    for (int wait = 0; wait < 100 && display.isEmpty(); ++wait) {
+      if (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n))) display = QStringLiteral(":%1").arg(n);
+      QThread::msleep(20);
+    }
+  }
+  if (display.isEmpty()) {
+    std::printf("  exec to window viewable (X11):     no Xvfb\n");
+    return;
+  }
+  game.clear();
+  plain.clear();
+  for (int run = 0; run < kRuns; ++run) {
+    if (auto s = Visible(display, QStringLiteral(TAVVY_GAME), "Current Player")) game.push_back(*s);
+    if (auto s = Visible(display, bare, "Bare")) plain.push_back(*s);
+  }
+  PrintComparison("  exec to window viewable (Xvfb)", game, plain);
+  xvfb.terminate();
+  xvfb.waitForFinished(5000);
+}
+
+void AnimationAndWrites() {
   QTemporaryDir scratch;
   tavvy::QtSettingsStore store(scratch.path());
   tavvy::ScriptedRandom random;
   tavvy::ui::Game game(random, store);
-  FirstPaint firstPaint(&game.window);
   game.Start();
   game.window.show();
-  while (!firstPaint.seen) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-  std::printf("start-up to first painted frame: %lld ms\n", static_cast<long long>(sinceLaunch.elapsed()));
-
+  Settle(100);
   tavvy::Machine& machine = game.machine;
   machine.p.soundonoff = 0;
   for (int r = 1; r <= tavvy::kReels; ++r) machine.m.outcome.reeltop[r] = -1875 * (3 * r);
-  std::printf("%-6s %-7s %-12s %-12s %s\n", "speed", "frames", "pauses ms", "wall ms", "wall/pauses");
+  std::printf("reel animation (offscreen):\n%-6s %-7s %-12s %-12s %s\n", "speed", "frames", "pauses ms", "wall ms",
+              "wall/pauses");
   for (const tavvy::ReelSpeed& speed : tavvy::kReelSpeeds) {
     machine.p.reelspeed = static_cast<std::int16_t>(speed.reelspeed);
     QCoreApplication::processEvents();
@@ -80,8 +242,18 @@ int main(int argc, char* argv[]) {
   std::sort(writes.begin(), writes.end());
   std::printf("record write: median %.2f ms, 95th %.2f ms, max %.2f ms (%zu writes)\n", writes[writes.size() / 2],
               writes[writes.size() * 95 / 100], writes.back(), writes.size());
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  std::printf("peak memory (max RSS): %ld KiB\n", usage.ru_maxrss);
+  std::printf("peak memory of this process after all of it: %.1f MB\n", tavvy::bench::PeakKiB() / 1024.0);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QElapsedTimer sinceMain;
+  sinceMain.start();
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  if (argc > 1 && std::strcmp(argv[1], "--first-paint") == 0) return FirstPaintRun(sinceMain);
+  StartUpFigures(QCoreApplication::applicationFilePath());
+  AnimationAndWrites();
   return 0;
 }
