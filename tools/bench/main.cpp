@@ -8,7 +8,8 @@
 //   each speed, in the real window offscreen.
 // - The cost of writing the player's record.
 // With --first-paint it is one start-up run of the game, offscreen: it prints
-// "paint <ms> rss <KiB>" and ends.
+// "paint <ms> rss <KiB>" and ends; with --animation it prints the animation's
+// figures on whatever platform it is given.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -166,7 +167,24 @@ void PrintComparison(const char* what, const std::vector<Sample>& game, const st
               what, gm, bm, gm / bm, gk, bk, gk - bk);
 }
 
-void StartUpFigures(const QString& self) {
+// A display of the benchmark's own; empty without Xvfb.
+QString StartDisplay(QProcess& xvfb) {
+  for (int n = 80; n < 100; ++n) {
+    if (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)) || QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)))
+      continue;
+    xvfb.start(QStringLiteral("Xvfb"), {QStringLiteral(":%1").arg(n), QStringLiteral("-screen"), QStringLiteral("0"),
+                                        QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    if (!xvfb.waitForStarted(5000)) return {};
+    for (int wait = 0; wait < 100; ++wait) {
+      if (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n))) return QStringLiteral(":%1").arg(n);
+      QThread::msleep(20);
+    }
+    return {};
+  }
+  return {};
+}
+
+void StartUpFigures(const QString& self, const QString& display) {
   const QString bare = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("tavvy-bare"));
   std::vector<Sample> game, plain;
   for (int run = 0; run < kRuns; ++run) {
@@ -175,19 +193,6 @@ void StartUpFigures(const QString& self) {
   }
   std::printf("start-up, medians of %d runs each, taken in turn:\n", kRuns);
   PrintComparison("  main to first paint (offscreen)", game, plain);
-
-  QProcess xvfb;
-  QString display;
-  for (int n = 80; n < 100 && display.isEmpty(); ++n) {
-    if (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n))) continue;
-    xvfb.start(QStringLiteral("Xvfb"), {QStringLiteral(":%1").arg(n), QStringLiteral("-screen"), QStringLiteral("0"),
-                                        QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-    if (!xvfb.waitForStarted(5000)) break;
-    for (int wait = 0; wait < 100 && display.isEmpty(); ++wait) {
-      if (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n))) display = QStringLiteral(":%1").arg(n);
-      QThread::msleep(20);
-    }
-  }
   if (display.isEmpty()) {
     std::printf("  exec to window viewable (X11):     no Xvfb\n");
     return;
@@ -199,11 +204,20 @@ void StartUpFigures(const QString& self) {
     if (auto s = Visible(display, bare, "Bare")) plain.push_back(*s);
   }
   PrintComparison("  exec to window viewable (Xvfb)", game, plain);
-  xvfb.terminate();
-  xvfb.waitForFinished(5000);
 }
 
-void AnimationAndWrites() {
+// The animation's figures from a run of its own on a platform.
+void AnimationOn(const QString& self, const QString& platform, const QString& display) {
+  QTemporaryDir home;
+  QProcess child;
+  child.setProcessEnvironment(Environment(home, platform, display));
+  child.start(self, {QStringLiteral("--animation")});
+  child.waitForFinished(120000);
+  std::printf("reel animation (%s):\n%s", qPrintable(platform == QLatin1String("xcb") ? QStringLiteral("X11, Xvfb") : platform),
+              child.readAllStandardOutput().constData());
+}
+
+int AnimationRun() {
   QTemporaryDir scratch;
   tavvy::QtSettingsStore store(scratch.path());
   tavvy::ScriptedRandom random;
@@ -214,8 +228,7 @@ void AnimationAndWrites() {
   tavvy::Machine& machine = game.machine;
   machine.p.soundonoff = 0;
   for (int r = 1; r <= tavvy::kReels; ++r) machine.m.outcome.reeltop[r] = -1875 * (3 * r);
-  std::printf("reel animation (offscreen):\n%-6s %-7s %-12s %-12s %s\n", "speed", "frames", "pauses ms", "wall ms",
-              "wall/pauses");
+  std::printf("%-6s %-7s %-12s %-12s %s\n", "speed", "frames", "pauses ms", "wall ms", "wall/pauses");
   for (const tavvy::ReelSpeed& speed : tavvy::kReelSpeeds) {
     machine.p.reelspeed = static_cast<std::int16_t>(speed.reelspeed);
     QCoreApplication::processEvents();
@@ -229,10 +242,17 @@ void AnimationAndWrites() {
     std::printf("%-6d %-7d %-12.0f %-12.1f %.3f\n", speed.reelspeed, frames, pauses, wall, wall / pauses);
     QCoreApplication::processEvents();
   }
+  return 0;
+}
+
+void Writes() {
+  QTemporaryDir scratch;
+  tavvy::QtSettingsStore store(scratch.path());
+  tavvy::Player player;
   // The write-through record: both files, each through a temporary file and a rename.
   std::vector<double> writes;
   for (int i = 0; i < 200; ++i) {
-    tavvy::Player record = machine.p;
+    tavvy::Player record = player;
     record.bank = 1000 + i;
     QElapsedTimer clock;
     clock.start();
@@ -250,10 +270,19 @@ void AnimationAndWrites() {
 int main(int argc, char* argv[]) {
   QElapsedTimer sinceMain;
   sinceMain.start();
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  const bool child = argc > 1 && argv[1][0] == '-';
+  if (!child) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   if (argc > 1 && std::strcmp(argv[1], "--first-paint") == 0) return FirstPaintRun(sinceMain);
-  StartUpFigures(QCoreApplication::applicationFilePath());
-  AnimationAndWrites();
+  if (argc > 1 && std::strcmp(argv[1], "--animation") == 0) return AnimationRun();
+  const QString self = QCoreApplication::applicationFilePath();
+  QProcess xvfb;
+  const QString display = StartDisplay(xvfb);
+  StartUpFigures(self, display);
+  AnimationOn(self, QStringLiteral("offscreen"), {});
+  if (!display.isEmpty()) AnimationOn(self, QStringLiteral("xcb"), display);
+  Writes();
+  xvfb.terminate();
+  xvfb.waitForFinished(5000);
   return 0;
 }
