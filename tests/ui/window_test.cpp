@@ -264,6 +264,21 @@ class WindowTest : public QObject {
     game_->sound.Play(tavvy::Clip::RESOURCE_ID_155);
   }
 
+  // Start-up leaves the soundfont alone; a series' music is made ready beside
+  // play and is there when the series asks for it, and collecting frees it.
+  void musicLoadsOnlyForASeries() {
+    if (!game_->audio.Open()) QSKIP("no audio device");
+    QVERIFY(!game_->music.Loaded());
+    game_->music.Prepare();
+    game_->music.Open();
+    game_->music.Play();
+    QVERIFY(game_->music.Loaded());
+    game_->music.Stop();
+    game_->music.Close();
+    QVERIFY(!game_->music.Loaded());
+    game_->music.Open();  // as start-up left it
+  }
+
   // The scratch file lies in a fresh folder of its own that only its user
   // may enter, and is never written through a link planted in its place.
   void scratchMusicFile() {
