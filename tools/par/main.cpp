@@ -1,6 +1,8 @@
 // tavvy-par: prints the machine's PAR sheet, as a table or as JSON, times it
 // (--bench), or measures the base game through the real Machine (--simulate).
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -8,6 +10,7 @@
 #include <vector>
 
 #include "par.h"
+#include "race.h"
 
 namespace {
 
@@ -20,10 +23,27 @@ struct Sheet {
   Enumeration raw;
   std::vector<RawFigures> rawFigures;
   std::vector<PlayedFigures> played;  // by line count, then payout level
+  RaceFigures race;
+  GambleFigures gamble;
 };
+
+// The total bets a player can choose: lines x coins per line, in cents.
+std::vector<int> Bets() {
+  std::vector<int> bets;
+  for (int lines : kLineSteps)
+    for (int coins : kBetSteps) bets.push_back(lines * coins);
+  std::sort(bets.begin(), bets.end());
+  bets.erase(std::unique(bets.begin(), bets.end()), bets.end());
+  return bets;
+}
+
+constexpr const char* kPrizeNames[] = {"minor", "major", "grand", "50 x bet", "100 x bet"};
+constexpr const char* kPoolNames[] = {"minor", "major", "grand"};
 
 Sheet Compute() {
   Sheet s;
+  s.race = Race();
+  s.gamble = Gamble();
   s.raw = Enumerate();
   for (int i = 0; i < kLineCounts; ++i) {
     s.rawFigures.push_back(RawFiguresOf(s.raw.byLines[i], kLineSteps[i], s.raw.runs[i]));
@@ -78,6 +98,24 @@ void PrintTable(const Sheet& s) {
       "bets; award win = the awarding spin's own win in bets (already in base RTP); FS spins = free spins\n"
       "played per series; FS RTP = trigger chance x series EV; total RTP = base RTP + FS RTP; the last\n"
       "two columns count a spin's whole return, its series included.\n");
+
+  std::printf("\nJackpot feature: 1 in 300 spin requests start a race instead of a spin (no bet taken)\n");
+  std::printf("Lane chances (a horse moves a uniform 0-100 twips a tick and wins after 7495; ties go to the\n"
+              "higher lane):\n");
+  for (int lane = 1; lane <= kHorses; ++lane)
+    std::printf("  lane %2d %-9s %.9f\n", lane, kPrizeNames[static_cast<int>(LanePrize(lane))], s.race.lane[lane]);
+  std::printf("Prize chances per feature:");
+  for (int p = 0; p < kPrizes; ++p) std::printf("  %s %.9f", kPrizeNames[p], s.race.prize[p]);
+  std::printf("\nPools when won, long run (each grows by its step per paid spin):");
+  for (int pool = 0; pool < 3; ++pool) std::printf("  %s %.2f", kPoolNames[pool], s.race.PoolWhenWon(pool));
+  std::printf("\n%8s %16s %16s %16s %16s\n", "bet", "prize at min", "prize long run", "return at min",
+              "return long run");
+  for (int bet : Bets())
+    std::printf("%8d %16.2f %16.2f %16.6f %16.6f\n", bet, s.race.ExpectedAtMinimum(bet), s.race.ExpectedLongRun(bet),
+                s.race.ReturnAtMinimum(bet), s.race.ReturnLongRun(bet));
+  std::printf("(prizes in cents per feature; returns per unit bet, to be added to the total RTP above)\n");
+  std::printf("\nGamble: expected value per unit staked on a card: colour %.6f, suit %.6f (fair either way)\n",
+              s.gamble.colour, s.gamble.suit);
 }
 
 void Json(const char* key, double v, bool last = false) { std::printf("\"%s\": %.12g%s", key, v, last ? "" : ", "); }
@@ -126,7 +164,31 @@ void PrintJson(const Sheet& s) {
     Json("totalSpinsFor1Percent", f.totalSpinsFor1Percent, true);
     std::printf("}");
   }
-  std::printf("\n  ]\n}\n");
+  std::printf("\n  ],\n  \"jackpotFeature\": {\n    ");
+  Json("chancePerRequest", kFeatureChance);
+  std::printf("\n    \"lanes\": [");
+  for (int lane = 1; lane <= kHorses; ++lane)
+    std::printf("%s{\"lane\": %d, \"prize\": \"%s\", \"chance\": %.12g}", lane > 1 ? ", " : "", lane,
+                kPrizeNames[static_cast<int>(LanePrize(lane))], s.race.lane[lane]);
+  std::printf("],\n    \"prizes\": {");
+  for (int p = 0; p < kPrizes; ++p) std::printf("%s\"%s\": %.12g", p ? ", " : "", kPrizeNames[p], s.race.prize[p]);
+  std::printf("},\n    \"poolsWhenWon\": {");
+  for (int pool = 0; pool < 3; ++pool) std::printf("%s\"%s\": %.12g", pool ? ", " : "", kPoolNames[pool], s.race.PoolWhenWon(pool));
+  std::printf("},\n    \"byBet\": [");
+  const std::vector<int> bets = Bets();
+  for (std::size_t i = 0; i < bets.size(); ++i) {
+    std::printf("%s\n      {", i ? "," : "");
+    Json("bet", bets[i]);
+    Json("prizeAtMinimum", s.race.ExpectedAtMinimum(bets[i]));
+    Json("prizeLongRun", s.race.ExpectedLongRun(bets[i]));
+    Json("returnAtMinimum", s.race.ReturnAtMinimum(bets[i]));
+    Json("returnLongRun", s.race.ReturnLongRun(bets[i]), true);
+    std::printf("}");
+  }
+  std::printf("\n    ]\n  },\n  \"gamble\": {");
+  Json("colourEv", s.gamble.colour);
+  Json("suitEv", s.gamble.suit, true);
+  std::printf("}\n}\n");
 }
 
 void Bench() {
@@ -136,6 +198,7 @@ void Bench() {
   std::uint64_t outcomes = 0;
   for (int i = 0; i < kRuns; ++i) {
     const auto t0 = Clock::now();
+    const RaceFigures race = Race();
     const Enumeration e = Enumerate();
     const auto t1 = Clock::now();
     std::vector<PlayedFigures> all;
@@ -149,8 +212,9 @@ void Bench() {
     best = std::min(best, whole);
     sum += whole;
     outcomes = e.outcomes;
+    if (race.lane[1] < 0) std::printf("?");  // keeps the race's work from being optimised away
   }
-  std::printf("whole sheet (5 line counts x 3 payout levels, free spins included), %d runs:\n", kRuns);
+  std::printf("whole sheet (5 line counts x 3 payout levels, free spins and the race included), %d runs:\n", kRuns);
   std::printf("  best %.1f ms, mean %.1f ms\n", best * 1e3, sum / kRuns * 1e3);
   std::printf("  enumeration best %.1f ms: %.1f million outcomes per second (x %d line counts)\n", bestEnum * 1e3,
               outcomes / bestEnum / 1e6, kLineCounts);
@@ -189,18 +253,38 @@ void Simulate(std::uint64_t n, std::uint64_t seed, int lines, const std::vector<
   }
 }
 
+// Races through the real Machine against the exact lane chances, each with
+// its 99% interval.
+void PrintRaceSimulation(std::uint64_t n, std::uint64_t seed) {
+  const RaceFigures exact = Race();
+  const auto t0 = std::chrono::steady_clock::now();
+  const RaceSimulation sim = par::SimulateRaces(n, seed);
+  const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  std::printf("Races through the real Machine: %llu, seed %llu, %.2f s\n%5s %10s %24s %12s %6s\n",
+              static_cast<unsigned long long>(sim.races), static_cast<unsigned long long>(seed), secs, "lane",
+              "measured", "99% interval", "exact", "inside");
+  for (int lane = 1; lane <= kHorses; ++lane) {
+    const double m = double(sim.won[lane]) / sim.races;
+    const double h = kZ99 * std::sqrt(m * (1 - m) / sim.races);
+    const double e = exact.lane[lane];
+    std::printf("%5d %10.6f   [%9.6f, %9.6f] %12.9f %6s\n", lane, m, m - h, m + h, e,
+                e >= m - h && e <= m + h ? "yes" : "NO");
+  }
+}
+
 void Usage() {
   std::fprintf(stderr,
                "usage: tavvy-par [--json]\n"
                "       tavvy-par --bench\n"
-               "       tavvy-par --simulate N [--seed S] [--lines L] [--machinepay M]\n");
+               "       tavvy-par --simulate N [--seed S] [--lines L] [--machinepay M]\n"
+               "       tavvy-par --simulate-races N [--seed S]\n");
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   bool json = false, bench = false;
-  std::uint64_t simulate = 0, seed = 1;
+  std::uint64_t simulate = 0, races = 0, seed = 1;
   int lines = 25;
   std::vector<int> levels(std::begin(kPayoutLevels), std::end(kPayoutLevels));
   for (int i = 1; i < argc; ++i) {
@@ -212,6 +296,8 @@ int main(int argc, char** argv) {
       bench = true;
     } else if (a == "--simulate" && hasValue) {
       simulate = std::strtoull(argv[++i], nullptr, 10);
+    } else if (a == "--simulate-races" && hasValue) {
+      races = std::strtoull(argv[++i], nullptr, 10);
     } else if (a == "--seed" && hasValue) {
       seed = std::strtoull(argv[++i], nullptr, 10);
     } else if (a == "--lines" && hasValue) {
@@ -227,8 +313,9 @@ int main(int argc, char** argv) {
     Bench();
     return 0;
   }
-  if (simulate > 0) {
-    Simulate(simulate, seed, lines, levels);
+  if (simulate > 0 || races > 0) {
+    if (simulate > 0) Simulate(simulate, seed, lines, levels);
+    if (races > 0) PrintRaceSimulation(races, seed);
     return 0;
   }
   const Sheet s = Compute();

@@ -5,6 +5,7 @@
 #include "fake_controls.h"
 #include "machine.h"
 #include "par.h"
+#include "race.h"
 
 namespace tavvy::par {
 
@@ -52,6 +53,44 @@ Simulation Simulate(std::uint64_t spins, std::uint64_t seed, int lines, int mach
     }
     sim.totalWinsSquared += (win + series) * (win + series);
     ui.RunUntil(ready);
+  }
+  return sim;
+}
+
+// The first draw of each request starts the feature; the race draws from a
+// seeded generator.
+class RaceDraws final : public RandomSource {
+ public:
+  explicit RaceDraws(std::uint64_t seed) : source_(seed) {}
+  double Uniform() override {
+    if (!start) return source_.Uniform();
+    start = false;
+    return ScriptedRandom::For(1, 300);
+  }
+  bool start = false;
+
+ private:
+  StdRandom source_;
+};
+
+RaceSimulation SimulateRaces(std::uint64_t races, std::uint64_t seed) {
+  testing::FakeControls ui;
+  testing::FakeSound sound;
+  testing::FakeMusic music;
+  RaceDraws random(seed);
+  Machine machine(ui, sound, music, random);
+  ui.onTick = [&](Timer t) { machine.OnTimer(t); };
+  machine.p.soundonoff = 0;
+  RaceSimulation sim;
+  while (sim.races < races) {
+    ui.RunUntil([&] { return ui.KeyPreview() && !machine.Racing(); });
+    random.start = true;
+    machine.StartSpin();
+    ui.RunUntil([&] { return ui.TimerRunning(Timer::tmrflashwinner); }, 3600000);
+    const int lane = machine.m.lastjackpot - 1;  // the winning horse, until the prize is paid
+    if (lane >= 1 && lane <= kHorses) ++sim.won[lane];
+    ++sim.races;
+    ui.RunUntil([&] { return !machine.Racing(); }, 3600000);
   }
   return sim;
 }
