@@ -2,6 +2,9 @@
 
 #include <QLocale>
 
+#include "par.h"
+#include "race.h"
+
 #ifdef TAVVY_HAVE_PICTURES
 #include "pictures.h"
 #endif
@@ -27,6 +30,7 @@ Game::Game(RandomSource& random, SettingsStore& store)
   window.onActivate = [this] { Activate(context); };
   window.onOtherWindow = [this](Window w, bool visible) { OtherWindow(w, visible); };
   window.onToggleSound = [this] { ToggleSound(); };
+  window.returnText = [this] { return ReturnText(); };
   // The way back to the main window, for the about window and the popup.
   about::GameWeb().platform.showMain = [this] {
     window.show();
@@ -78,6 +82,33 @@ void Game::OtherWindow(Window w, bool visible) {
     default:
       return;
   }
+}
+
+QString Game::ReturnText() const {
+  // Worked out exactly as the PAR sheet does, once (about 70 ms), then kept.
+  static const par::Enumeration outcomes = par::Enumerate();
+  static const par::RaceFigures race = par::Race(250);
+  const int lines = machine.m.linesplayed, coins = machine.m.linebet, level = machine.p.machinepay;
+  int index = 0;
+  while (index + 1 < par::kLineCounts && kLineSteps[index] < lines) ++index;
+  const double rtp = par::PlayedFiguresOf(outcomes.byLines[index], kLineSteps[index], level).totalRtp;
+  const double withRace = rtp + race.ReturnLongRun(machine.TotalBet());
+  const QString name = level == 3 ? QStringLiteral("Dream Machine !!")
+                       : level == 5 ? QStringLiteral("Loose")
+                       : level == 6 ? QStringLiteral("Realistic")
+                                    : QStringLiteral("payout level %1").arg(level);
+  const auto dollars = [this](double perDollar) {
+    QString text = QString::number(perDollar, 'f', 2);
+    text.replace(QLatin1Char('.'), QLatin1Char(machine.decimalSeparator));
+    return text;
+  };
+  return QStringLiteral("At %1, %2 lines and %3 coin%4 a line, this machine returns on average $ %5 of every $ 1 bet; "
+                        "with the jackpot race, $ %6. Gambling a win changes neither: every card bet is fair.")
+      .arg(name)
+      .arg(lines)
+      .arg(coins)
+      .arg(coins == 1 ? QString() : QStringLiteral("s"))
+      .arg(dollars(rtp), dollars(withRace));
 }
 
 // Beside the options window's switch: muting also silences what is playing.

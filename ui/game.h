@@ -38,6 +38,8 @@ class Game {
  private:
   // Windows other than the main window and the popup, by Window.
   void OtherWindow(Window w, bool visible);
+  // "returns on average $ X of every $ 1 bet", exactly, for the bet and level now.
+  QString ReturnText() const;
   void ToggleSound();
   // The about window while it is open.
   QPointer<about::AboutWindow> about_;

@@ -49,6 +49,8 @@ const char* AccessibleName(ControlRef c);
 
 // The sound switch beside MENU, in designed pixels.
 inline constexpr int kSoundSwitch[] = {92, 440, 24, 24};
+// The machine's return, stated where the panel stands, hidden by the pay table.
+inline constexpr int kReturnStatement[] = {30, 500, 738, 60};
 
 inline int Px(int twips) { return (twips * 2 + (twips >= 0 ? 15 : -15)) / 30; }
 

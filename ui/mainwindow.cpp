@@ -110,6 +110,18 @@ void MainWindow::Build() {
   sound_ = new SoundButton(this);
   sound_->click = [this] { ToggleSound(); };
   Place(sound_, QRect(kSoundSwitch[0], kSoundSwitch[1], kSoundSwitch[2], kSoundSwitch[3]));
+  return_ = new QLabel(this);
+  return_->setObjectName(QStringLiteral("returnstatement"));
+  return_->setTextFormat(Qt::PlainText);
+  return_->setWordWrap(true);
+  return_->setAlignment(Qt::AlignCenter);
+  QFont returnFont = FontOf(Face::Times9);
+  returnFont.setPointSizeF(11);
+  return_->setFont(returnFont);
+  return_->setProperty(kBaseFont, returnFont);
+  SetLabelColour(return_, {40, 30, 10});
+  return_->hide();
+  Place(return_, QRect(kReturnStatement[0], kReturnStatement[1], kReturnStatement[2], kReturnStatement[3]));
   Relayout();
 }
 
@@ -286,6 +298,11 @@ QPixmap MainWindow::Picture(ImageRef image) { return Picture(PictureName(image))
 
 void MainWindow::Show(ControlRef c, bool visible) {
   if (QWidget* w = Widget(c)) w->setVisible(visible);
+  // EXIT PAYS shows exactly while the pay table does: the return goes with it.
+  if (c.id == C::btnunloadpays) {
+    if (visible && returnText) return_->setText(returnText());
+    return_->setVisible(visible && returnText);
+  }
 }
 
 bool MainWindow::Visible(ControlRef c) const {

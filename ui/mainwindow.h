@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QPixmap>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QTimer>
 #include <QWidget>
 #include <array>
@@ -39,6 +40,9 @@ class MainWindow final : public QWidget, public Controls {
   std::function<void(Window, bool)> onOtherWindow;
   // The sound switch and the M key: switch the player's sound on or off.
   std::function<void()> onToggleSound;
+  // What the pay-table view says of the machine's return, for the bet and
+  // payout level now.
+  std::function<QString()> returnText;
   // The exit of the close box, for the other ways the game is asked to end
   // (a signal, the session manager).
   void Quit() { Exit(); }
@@ -122,6 +126,7 @@ class MainWindow final : public QWidget, public Controls {
   std::array<bool, kTimers> ticking_{};
   QRegion reelRegion_;
   SoundButton* sound_ = nullptr;
+  QLabel* return_ = nullptr;  // under the pay table, where the panel stood
   std::map<QWidget*, QRect> logical_;
   double scale_ = 1.0;
   QPoint origin_;

@@ -97,6 +97,23 @@ class WindowTest : public QObject {
     QCOMPARE(machine.m.keycount, 0);
   }
 
+  // The pay table states the return of the bet and payout level in force,
+  // worked out as the PAR sheet works it out, and goes with the pay table.
+  void payTableStatesTheReturn() {
+    tavvy::Machine& machine = game_->machine;
+    machine.p.machinepay = 6;
+    machine.m.linesplayed = 25;
+    machine.m.linebet = 1;
+    game_->window.Show({Ctl::btnunloadpays}, true);
+    const auto* statement = game_->window.findChild<QLabel*>("returnstatement");
+    QVERIFY(statement && statement->isVisible());
+    QVERIFY2(statement->text().startsWith("At Realistic, 25 lines and 1 coin a line, this machine returns on average $ 0.94 of every $ 1 bet"),
+             qPrintable(statement->text()));
+    game_->window.Show({Ctl::btnunloadpays}, false);
+    QVERIFY(!statement->isVisible());
+    machine.p.machinepay = 3;
+  }
+
   void buttonsAreNamedForScreenReaders() {
     QAccessibleInterface* coins = QAccessible::queryAccessibleInterface(W({Ctl::coinsin}));
     QVERIFY(coins);
