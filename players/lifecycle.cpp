@@ -24,6 +24,9 @@ void StartUp(GameContext& game) {
   machine.persist = [&game](const Player& record) {
     SavePlayer(game.store, SlotOf(game.machine.m.playerslot), record, SaveKind::Options);
   };
+  machine.onRound = [&game](const RoundRecord& round) {
+    if (game.recall) game.recall->Append(SlotOf(game.machine.m.playerslot), round);
+  };
   game.scratch.CreateDirectory();
   game.scratch.WriteFile();
   game.music.Open();

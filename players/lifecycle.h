@@ -4,6 +4,7 @@
 #include <string>
 
 #include "machine.h"
+#include "recall_book.h"
 #include "record.h"
 #include "store.h"
 
@@ -35,6 +36,8 @@ struct GameContext {
   StoreNoticeFlag noticeFlag{store};
   // A second exit queued behind the first (a close during QUIT) does nothing.
   bool exiting = false;
+  // Where the rounds of each slot are kept for recall; none in most tests.
+  RecallBook* recall = nullptr;
 };
 
 // Load of the main window: sounds are loaded by the app before this runs.

@@ -57,6 +57,11 @@ const Field kFields[] = {
     {kRecords, "majorwon", &Player::majorwon, S::OptionsClose, {}, {}},
     {kRecords, "minorwon", &Player::minorwon, S::OptionsClose, {}, {}},
     {kRecords, "jackpotbank", &Player::jackpotbank, S::OptionsClose, {}, {}},
+    // Beside the record, ignored by whoever reads only the keys above.
+    {kRecords, "autoplayspins", &Player::autostopspins, S::OptionsClose, {}, Always(0)},
+    {kRecords, "autoplayloss", &Player::autostoploss, S::OptionsClose, {}, Always(0)},
+    {kRecords, "autoplaywin", &Player::autostopwin, S::OptionsClose, {}, Always(0)},
+    {kRecords, "autoplayseries", &Player::autostopseries, S::OptionsClose, {}, Always(0)},
     {kJackpots, "grand", &Player::grand, S::OptionsClose, RaiseTo(200000), {}},
     {kJackpots, "major", &Player::major, S::OptionsClose, RaiseTo(20000), {}},
     {kJackpots, "minor", &Player::minor, S::OptionsClose, RaiseTo(2000), {}},

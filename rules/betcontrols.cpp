@@ -64,6 +64,7 @@ void Machine::CoinsinDown() {
     p.amountinvested += kCreditPerInsert;
     ShowBank();
     Persist();
+    Recall(Round(RoundRecord::Kind::credit, Holdings() - kCreditPerInsert));
   }
   ui_.Enable({C::btnopenmenu}, true);
   ui_.SetKeyPreview(true);
@@ -108,6 +109,9 @@ void Machine::AutoplayOnDown() {
   if (notice) notice->Write("-1");
   ui_.StartTimer(Timer::tmrautospin);
   m.autoplaying = 10;
+  autoplayFrom_ = Holdings();
+  autoplaySpins_ = 0;
+  autoplayLimitMet_ = false;
   ui_.EnableAll(C::paylines, false);
   ui_.EnableAll(C::betperline, false);
   ui_.Enable({C::btnopenmenu}, false);
@@ -139,8 +143,18 @@ void Machine::tmrtick_Timer() {
 
 void Machine::tmrautospin_Timer() {
   if (m.autoplaying == 0 || m.ticks < m.autoplaydelay) return;
+  if (AutoplayLimitReached()) {
+    AutoplayOffDown();
+    ui_.Show({C::autoplayon}, true);  // as AUTO OFF's release would
+    return;
+  }
   m.ticks = 0;
   StartSpin();
+}
+
+bool Machine::AutoplayLimitReached() const {
+  return autoplayLimitMet_ || (p.autostopspins > 0 && autoplaySpins_ >= p.autostopspins) ||
+         (p.autostoploss > 0 && autoplayFrom_ - Holdings() >= p.autostoploss);
 }
 
 void Machine::SetLineMarkers() {

@@ -15,6 +15,7 @@ constexpr Rgb kSpinsLeftColour{255, 0, 0};
 void Machine::AwardFreeSpins() {
   const bool baseGame = m.freespinmode == 0;
   if (baseGame) Add(p.howmanyspins, 1);
+  if (m.autoplaying && p.autostopseries) autoplayLimitMet_ = true;
   ui_.Show({C::panfreespin}, false);
   Play(Clip::RESOURCE_ID_156);
   ui_.StopTimer(Timer::tmrautospin);

@@ -21,6 +21,7 @@ constexpr int kHistoryTop = 5505;
 // Cards 1 to 4: hearts, clubs, diamonds, spades.
 bool IsRed(int card) { return card == 1 || card == 3; }
 
+constexpr std::array<const char*, 5> kSuitNames{"", "hearts", "clubs", "diamonds", "spades"};
 constexpr std::array<Clip, 5> kSuitWinSound{Clip::RESOURCE_ID_117, Clip::RESOURCE_ID_117, Clip::RESOURCE_ID_117,
                                             Clip::RESOURCE_ID_120, Clip::RESOURCE_ID_115};
 
@@ -106,7 +107,18 @@ void Machine::Bet(Wager wager, int suit) {
   ui_.DoEvents();
   const bool won = wager == Wager::suit ? card == suit : (wager == Wager::red) == IsRed(card);
   betting_ = false;
+  const long long before = Holdings();
+  RoundRecord round = Round(RoundRecord::Kind::card, before);
+  round.card = card;
+  round.bet = wager == Wager::red ? "red" : wager == Wager::black ? "black" : std::string(kSuitNames[suit]);
+  round.won = won;
+  round.stake = m.atrisk;
   if (!won) {
+    gambleOpen_ = false;  // the stake was taken from bank when the gamble opened
+    p.meters.won -= m.atrisk;
+    Persist();
+    round.after = Holdings();
+    Recall(round);
     CloseLostGamble();
     return;
   }
@@ -120,6 +132,8 @@ void Machine::Bet(Wager wager, int suit) {
     m.atrisk = static_cast<std::int32_t>(product);
   }
   Persist();
+  round.after = Holdings();
+  Recall(round);
   for (Ctl c : {C::betred, C::betblack, C::cancelbet}) ui_.Enable({c}, true);
   ShowStakeTexts();
   ui_.Show({C::gamblewin}, true);
@@ -141,10 +155,8 @@ void Machine::AddToHistory(int card) {
   ui_.SetPicture({C::historypic, newest}, {ImageList::imagelistcards, card + kSmallSuit});
 }
 
+// The stake is gone already: the bet has settled it.
 void Machine::CloseLostGamble() {
-  gambleOpen_ = false;  // the stake was taken from bank when the gamble opened
-  p.meters.won -= m.atrisk;
-  Persist();
   ui_.Enable({C::doublebutton}, false);
   Play(Clip::RESOURCE_ID_103);
   ui_.Show({C::lblblackred}, false);

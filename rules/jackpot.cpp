@@ -88,6 +88,7 @@ void Machine::tmrbell_Timer() {
 }
 
 void Machine::tmrdecidejackpot_Timer() {
+  const long long before = Holdings();
   if (m.raceframe == 0 && SoundOn()) sound_.PlayLooped(Clip::RESOURCE_ID_141);
   if (++m.raceframe > kRaceFrames) m.raceframe = 1;
   ui_.Show({C::Line1}, false);
@@ -104,6 +105,13 @@ void Machine::tmrdecidejackpot_Timer() {
     m.lastjackpot = i + 1;
     ui_.Move({C::winner}, kWinnerLeft, kLanes[i].winnerTop);
   }
+  // Decided: the prize is the player's from now on.
+  if (!PrizeDecided()) return;
+  Persist();
+  RoundRecord round = Round(RoundRecord::Kind::race, before);
+  round.lane = m.lastjackpot - 1;
+  round.prize = static_cast<int>(round.after - before);
+  Recall(round);
 }
 
 void Machine::tmrflashwinner_Timer() {

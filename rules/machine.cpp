@@ -1,5 +1,7 @@
 #include "machine.h"
 
+#include <chrono>
+
 #include "numbers.h"
 
 namespace tavvy {
@@ -42,12 +44,31 @@ bool Machine::May(Input input) const {
   }
 }
 
-long long Machine::Holdings() const {
-  long long held = p.bank;
-  if (gambleOpen_) held += m.atrisk;
-  if (winPending_) held += m.spinwin;
-  if (m.freespinmode == -1 || m.freespinsawarded > 0) held += m.freespinwin;
-  return held;
+RoundRecord Machine::Round(RoundRecord::Kind kind, long long before) const {
+  RoundRecord round;
+  round.kind = kind;
+  round.time = clock ? clock()
+                     : std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+  round.lines = m.linesplayed;
+  round.coins = m.linebet;
+  round.before = before;
+  round.after = Holdings();
+  return round;
+}
+
+RoundRecord Machine::SpinRound(long long before) const {
+  RoundRecord round = Round(m.freespinmode == -1 ? RoundRecord::Kind::freeSpin : RoundRecord::Kind::spin, before);
+  for (int r = 1; r <= kReels; ++r) round.stops[r - 1] = m.outcome.reelstop[r];
+  for (int line = 1; line <= kLines; ++line)
+    if (m.winningline[line]) round.winningLines.push_back(line);
+  round.scatterPay = ScatterPay(m.outcome.scattercount, m.linebet, m.linesplayed);
+  round.win = m.spinwin;
+  round.freeSpins = m.outcome.scattercount >= 3 ? FreeSpinsAwarded(m.outcome.scattercount) : 0;
+  return round;
+}
+
+void Machine::Recall(const RoundRecord& round) {
+  if (onRound) onRound(round);
 }
 
 void Machine::OnTimer(Timer t) {

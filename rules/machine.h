@@ -12,6 +12,7 @@
 #include "gate.h"
 #include "outcome.h"
 #include "random.h"
+#include "recall.h"
 #include "sound.h"
 #include "tables.h"
 
@@ -51,6 +52,11 @@ struct Player {
   std::int32_t grand = 0;
   std::int32_t major = 0;
   std::int32_t minor = 0;
+  // Where autoplay stops by itself, as the player set it; 0 never.
+  std::int16_t autostopspins = 0;   // after this many spins
+  std::int32_t autostoploss = 0;    // once the balance has fallen this far (cents) since autoplay began
+  std::int32_t autostopwin = 0;     // after a single win above this (cents)
+  std::int16_t autostopseries = 0;  // -1: once free spins are won
   Meters meters;
   friend bool operator==(const Player&, const Player&) = default;
 };
@@ -130,8 +136,9 @@ class Machine {
   // Whether the phase, and what is on offer, lets an input act now.
   bool May(Input input) const;
   // Every cent the player owns: bank, an open stake, a settled win not yet
-  // credited and the total of a series not yet collected.
-  long long Holdings() const;
+  // credited, a decided race prize and the total of a series not yet
+  // collected; the bank of the paid-out record.
+  long long Holdings() const { return PaidOut().bank; }
   // The exit has begun: no input of the player acts any more, so nothing
   // changes the books after they are saved.
   void BeginExit() { exiting_ = true; }
@@ -190,6 +197,10 @@ class Machine {
   // Handlers call it as they end, and a spin before its reels turn.
   void Persist();
   std::function<void(const Player&)> persist;
+  // Every round, once its outcome is in the store.
+  std::function<void(const RoundRecord&)> onRound;
+  // Seconds since 1970 for the rounds' times; the system clock by default.
+  std::function<std::int64_t()> clock;
 
   // Display helpers shared by the handlers.
   void ShowBank();
@@ -215,6 +226,8 @@ class Machine {
   void CountFreeSpin();
   void CreditBaseSpin();
   void StopAutoplay();
+  // A limit the player set for autoplay has been reached: it ends as AUTO OFF ends it.
+  bool AutoplayLimitReached() const;
   void EndOfSeries();
   void CollectSeries();
   void StartJackpotFeature();
@@ -228,6 +241,10 @@ class Machine {
   // Hides the winning-line display's segments and brings back every marker,
   // before a frame covers the reels.
   void ClearLineDisplay();
+  // A round as the rules see it now, and its record handed on.
+  RoundRecord Round(RoundRecord::Kind kind, long long before) const;
+  RoundRecord SpinRound(long long before) const;
+  void Recall(const RoundRecord& round);
 
   void tmrtick_Timer();
   void tmrautospin_Timer();
@@ -264,6 +281,10 @@ class Machine {
   bool betting_ = false;
   bool collecting_ = false;
   View view_ = View::none;
+  // Autoplay since it was switched on: what the player owned then, spins played, a limit met.
+  long long autoplayFrom_ = 0;
+  int autoplaySpins_ = 0;
+  bool autoplayLimitMet_ = false;
   // What Persist last wrote.
   std::optional<Player> persisted_;
 };

@@ -158,6 +158,7 @@ Machine::Settled Machine::SettleSpin() {
   m.ticks = m.wildframe = 0;
   m.spinwin = m.atrisk = 0;
   m.payoutdraw = 0;
+  const long long before = Holdings();
   EvaluateWins();
   if (m.spinwin > 0) m.rollstep = 1;
   if (m.freespinmode == -1) {
@@ -169,6 +170,7 @@ Machine::Settled Machine::SettleSpin() {
   }
   // The round is settled in the store before its reels turn.
   Persist();
+  Recall(SpinRound(before));
   ui_.DoEvents();
   AnimateReels();
   ui_.StartTimer(Timer::tmrtick);
@@ -186,6 +188,10 @@ Machine::Settled Machine::SettleSpin() {
     return Settled::Stands;
   }
   CreditBaseSpin();
+  if (m.autoplaying) {
+    ++autoplaySpins_;
+    if (p.autostopwin > 0 && m.spinwin > p.autostopwin) autoplayLimitMet_ = true;
+  }
   if (m.spinwin >= 1 && m.freespinsawarded == 0 && m.autoplaying == 0)
     ui_.Enable({C::doublebutton}, true);
   return Settled::Stands;

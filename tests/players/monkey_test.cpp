@@ -50,8 +50,37 @@ struct Monkey {
   explicit Monkey(std::uint64_t seed) : seed(seed), choices(seed * 7919 + 1) {
     store.Seed("bank", "2000");
     store.Seed("machinepay", "3");
-    run = std::make_unique<Run>(store, seed);
+    Begin(std::make_unique<Run>(store, seed));
   }
+
+  // Every round recalled must agree with the books: it starts where the one
+  // before ended, moves exactly what it says, and ends with what the player owns.
+  void Begin(std::unique_ptr<Run> next) {
+    run = std::move(next);
+    chain.reset();
+    run->machine.onRound = [this](const RoundRecord& r) { CheckRound(r); };
+  }
+  void CheckRound(const RoundRecord& r) {
+    ++reached.rounds;
+    const std::string what = std::string(KindName(r.kind)) + " in seed " + std::to_string(seed) + Recent();
+    if (chain) ASSERT_EQ(r.before, *chain) << what;
+    ASSERT_EQ(r.after, M().Holdings()) << what;
+    const long long bet = static_cast<long long>(r.lines) * r.coins;
+    const long long moved = r.after - r.before;
+    switch (r.kind) {
+      case RoundRecord::Kind::spin: ASSERT_EQ(moved, r.win - bet) << what; break;
+      case RoundRecord::Kind::freeSpin: ASSERT_EQ(moved, r.win) << what; break;
+      case RoundRecord::Kind::card: {
+        const long long factor = r.bet == "red" || r.bet == "black" ? 2 : 4;
+        ASSERT_EQ(moved, r.won ? r.stake * (factor - 1) : -r.stake) << what;
+        break;
+      }
+      case RoundRecord::Kind::race: ASSERT_EQ(moved, r.prize) << what; break;
+      case RoundRecord::Kind::credit: ASSERT_EQ(moved, 5000) << what; break;
+    }
+    chain = r.after;
+  }
+  std::optional<long long> chain;
 
   std::uint64_t seed;
   MemoryStore store;
@@ -62,7 +91,7 @@ struct Monkey {
   std::array<std::optional<long long>, 7> left{};
   std::vector<std::string> log;
   struct Reached {
-    int gambles = 0, series = 0, races = 0, views = 0, changes = 0, restarts = 0;
+    int gambles = 0, series = 0, races = 0, views = 0, changes = 0, restarts = 0, rounds = 0;
   } reached;
 
   Machine& M() { return run->machine; }
@@ -100,6 +129,7 @@ struct Monkey {
     const long long held = M().Holdings();
     if (!ChangePlayer(run->context, slot)) return;
     ++reached.changes;
+    chain.reset();
     left[from] = held;
     // The slot comes back exactly as it was left; a vacant one starts empty.
     const long long expected = left[slot].value_or(slot == 1 ? 2000 : 0);
@@ -124,7 +154,7 @@ struct Monkey {
     left[from] = std::stoll(store.Get("vestrill", SectionOf(from), "bank"));
     ASSERT_EQ(*left[from], M().p.bank) << "the exit saved another balance than the player held";
     ASSERT_EQ(M().Holdings(), M().p.bank) << "the exit left money outside bank";
-    run = std::make_unique<Run>(store, seed * 31 + ++reached.restarts);
+    Begin(std::make_unique<Run>(store, seed * 31 + ++reached.restarts));
     optionsOpen = false;
     const long long expected = left[1].value_or(2000);
     left[1].reset();
@@ -178,7 +208,7 @@ struct Monkey {
       case 22: CloseOptions(true); break;
       case 23: CloseOptions(false); break;
       case 24:
-        if (optionsOpen && Pick(4) == 1) DeleteDetails(run->context);
+        if (optionsOpen && Pick(4) == 1 && DeleteDetails(run->context)) chain.reset();
         break;
       case 25: Activate(run->context); break;
       case 26: if (topLevel && Pick(20) == 1) Restart(); break;
@@ -189,7 +219,8 @@ struct Monkey {
   void CheckBooks(int step) {
     Machine& m = M();
     const std::string where = "seed " + std::to_string(seed) + " step " + std::to_string(step) + Recent();
-    ASSERT_EQ(m.Holdings(), m.p.meters.Expected()) << where;
+    const Player owned = m.PaidOut();
+    ASSERT_EQ(owned.bank, owned.meters.Expected()) << where;
     ASSERT_GE(m.p.bank, 0) << where;
     for (int s = 1; s <= 6; ++s) {
       if (s == Slot() || !left[s]) continue;
@@ -250,6 +281,7 @@ TEST(Monkey, EverySlotsBooksStayExactAndThePlayerCanAlwaysGoOn) {
     total.views += monkey.reached.views;
     total.changes += monkey.reached.changes;
     total.restarts += monkey.reached.restarts;
+    total.rounds += monkey.reached.rounds;
   }
   // The sessions reached every corner, or they would prove little.
   EXPECT_GT(games, 100);
@@ -259,6 +291,7 @@ TEST(Monkey, EverySlotsBooksStayExactAndThePlayerCanAlwaysGoOn) {
   EXPECT_GT(total.views, 0);
   EXPECT_GT(total.changes, 0);
   EXPECT_GT(total.restarts, 0);
+  EXPECT_GT(total.rounds, 0);
   std::printf("monkey: %lld seeds x %lld steps, %lld games, %d gambles, %d series, %d races, %d views, "
               "%d player changes, %d restarts\n",
               seeds, steps, games, total.gambles, total.series, total.races, total.views, total.changes, total.restarts);

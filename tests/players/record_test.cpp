@@ -26,8 +26,9 @@ const std::vector<std::string> kExitWrites = {
     "vestrill/player3/amountinvested", "vestrill/player3/wager",        "vestrill/player3/total",
     "vestrill/player3/bank",           "vestrill/player3/games",        "vestrill/player3/currentplayer",
     "vestrill/player3/grandwon",       "vestrill/player3/majorwon",     "vestrill/player3/minorwon",
-    "vestrill/player3/jackpotbank",    "allslot/player3/grand",         "allslot/player3/major",
-    "allslot/player3/minor"};
+    "vestrill/player3/jackpotbank",    "vestrill/player3/autoplayspins", "vestrill/player3/autoplayloss",
+    "vestrill/player3/autoplaywin",    "vestrill/player3/autoplayseries", "allslot/player3/grand",
+    "allslot/player3/major",           "allslot/player3/minor"};
 
 // Every global distinct, some negative, so a swapped or dropped key shows.
 Player Sample() {
@@ -50,6 +51,10 @@ Player Sample() {
   p.grand = 200030;
   p.major = 20020;
   p.minor = 2010;
+  p.autostopspins = 50;
+  p.autostoploss = 2500;
+  p.autostopwin = 10000;
+  p.autostopseries = -1;
   return p;
 }
 

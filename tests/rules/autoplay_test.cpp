@@ -1,0 +1,72 @@
+// Autoplay's limits: with none set it plays on as it always did; each limit
+// the player set ends it as AUTO OFF would, at the next spin it would start.
+#include <gtest/gtest.h>
+
+#include "rig.h"
+
+namespace tavvy::testing {
+namespace {
+
+using C = Ctl;
+
+struct Limit {
+  const char* name;
+  std::function<void(Player&)> set;
+  std::vector<Stops> spins;  // what the spins draw, in turn; the last repeats
+  int played;                // spins autoplay plays before it stops
+};
+
+TEST(AutoplayLimits, EachLimitEndsAutoplayAndNoneKeepsItGoing) {
+  const Limit limits[] = {
+      // Small wins: twenty spins without a win would bring the real-money popup, which ends autoplay.
+      {"none", [](Player&) {}, {kWin10}, 30},
+      {"after 10 spins", [](Player& p) { p.autostopspins = 10; }, {kNoWin}, 10},
+      {"balance fallen by 100", [](Player& p) { p.autostoploss = 100; }, {kNoWin}, 4},
+      {"a win above 200", [](Player& p) { p.autostopwin = 200; }, {kNoWin, kNoWin, kWin250, kNoWin}, 3},
+      {"a win of 250 or less plays on", [](Player& p) { p.autostopwin = 250; }, {kWin225, kWin250, kWin10}, 30},
+  };
+  for (const Limit& limit : limits) {
+    SCOPED_TRACE(limit.name);
+    Rig rig;
+    rig.machine.m.autoplaynotice = -1;
+    limit.set(rig.machine.p);
+    std::size_t next = 0;
+    rig.random.onEmpty = [&] {
+      rig.NoJackpot();
+      rig.Outcome(limit.spins[std::min(next++, limit.spins.size() - 1)], 1);
+    };
+    rig.machine.AutoplayOnDown();
+    rig.ui.RunUntil([&] { return rig.machine.m.autoplaying == 0 || rig.machine.p.games >= 30; }, 3600000);
+    rig.random.onEmpty = nullptr;
+    rig.random.queue.clear();
+    EXPECT_EQ(rig.machine.p.games, limit.played);
+    if (limit.played < 30) {
+      EXPECT_EQ(rig.machine.m.autoplaying, 0);
+      EXPECT_TRUE(rig.ui.Visible({C::autoplayon}));
+      EXPECT_FALSE(rig.ui.Visible({C::autoplayoff}));
+      EXPECT_TRUE((rig.ui.At(C::betperline, 1).enabled));
+    }
+  }
+}
+
+TEST(AutoplayLimits, FreeSpinsWonEndAutoplayOnceTheSeriesIsCollected) {
+  Rig rig;
+  rig.machine.m.autoplaynotice = -1;
+  rig.machine.p.autostopseries = -1;
+  int spin = 0;
+  rig.random.onEmpty = [&] {
+    if (spin++ == 0) rig.NoJackpot();
+    rig.Outcome(spin == 1 ? kThreeWells : kNoWin, 1);
+    if (spin > 12) rig.NoJackpot();
+  };
+  rig.machine.AutoplayOnDown();
+  ASSERT_TRUE(rig.ui.RunUntil([&] { return rig.machine.m.autoplaying == 0; }, 3600000));
+  rig.random.onEmpty = nullptr;
+  rig.random.queue.clear();
+  EXPECT_EQ(rig.machine.p.games, 1);
+  EXPECT_EQ(rig.machine.m.freespinsawarded, 0);  // collected by autoplay, as ever
+  EXPECT_EQ(rig.machine.p.bank, 5000 - 25 + 125);
+}
+
+}  // namespace
+}  // namespace tavvy::testing
