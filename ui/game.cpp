@@ -2,7 +2,9 @@
 
 #include <QLocale>
 
+#include "limits_dialog.h"
 #include "par.h"
+#include "recall_window.h"
 #include "race.h"
 
 #ifdef TAVVY_HAVE_PICTURES
@@ -31,6 +33,17 @@ Game::Game(RandomSource& random, SettingsStore& store)
   window.onOtherWindow = [this](Window w, bool visible) { OtherWindow(w, visible); };
   window.onToggleSound = [this] { ToggleSound(); };
   window.returnText = [this] { return ReturnText(); };
+  window.onLastGames = [this] {
+    if (recall_) recall_->close();
+    const int slot = SlotOf(machine.m.playerslot);
+    recall_ = new RecallWindow(context.recall ? context.recall->Rounds(slot) : std::vector<RoundRecord>{},
+                               machine.decimalSeparator);
+    recall_->show();
+  };
+  window.onAutoplayLimits = [this] {
+    LimitsDialog dialog(machine.p, &window);
+    if (dialog.exec() == QDialog::Accepted) machine.Persist();
+  };
   // The way back to the main window, for the about window and the popup.
   about::GameWeb().platform.showMain = [this] {
     window.show();
@@ -43,6 +56,7 @@ Game::~Game() {
   // The about window and the popup's way back both point at this game.
   delete about_.data();
   delete options_.data();
+  delete recall_.data();
   about::GameWeb().platform.showMain = {};
 }
 

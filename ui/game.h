@@ -45,6 +45,7 @@ class Game {
   QPointer<about::AboutWindow> about_;
   // The options window while it is open.
   QPointer<OptionsWindow> options_;
+  QPointer<QWidget> recall_;
 };
 
 }  // namespace tavvy::ui

@@ -82,6 +82,8 @@ int main(int argc, char* argv[]) {
   tavvy::StdRandom random;
   tavvy::QtSettingsStore store(folder);
   tavvy::ui::Game game(random, store);
+  tavvy::FileRecallBook recall(folder);
+  game.context.recall = &recall;
   tavvy::ui::MainWindow& window = game.window;
   store.onFailure = [&window](const QString& path, const QString& problem) {
     // Told once the window is up; play goes on either way.

@@ -122,7 +122,31 @@ void MainWindow::Build() {
   SetLabelColour(return_, {40, 30, 10});
   return_->hide();
   Place(return_, QRect(kReturnStatement[0], kReturnStatement[1], kReturnStatement[2], kReturnStatement[3]));
+  BuildMoreMenu();
   Relayout();
+}
+
+void MainWindow::BuildMoreMenu() {
+  moreMenu_ = new PictureItem(this, false, QColor(Qt::black));
+  moreMenu_->hide();
+  Place(moreMenu_, QRect(kMoreMenu[0], kMoreMenu[1], kMoreMenu[2], kMoreMenu[3]));
+  const struct {
+    const char* picture;
+    const char* name;
+    std::function<void()>* open;
+    int top;
+  } entries[] = {{"lastgames", "Last games", &onLastGames, 4}, {"autolimits", "Autoplay limits", &onAutoplayLimits, 42}};
+  for (const auto& entry : entries) {
+    auto* button = new PictureButton(moreMenu_, false);
+    button->SetPicture(QLatin1String(entry.picture));
+    button->setAccessibleName(QLatin1String(entry.name));
+    Place(button, QRect(5, entry.top, 107, 38));
+    button->click = [this, open = entry.open] {
+      if (!machine_ || shutDown_ || !machine_->May(Input::SideMenu)) return;
+      machine_->CloseSideMenu();
+      if (*open) (*open)();
+    };
+  }
 }
 
 void MainWindow::Place(QWidget* w, const QRect& logical) {
@@ -298,6 +322,7 @@ QPixmap MainWindow::Picture(ImageRef image) { return Picture(PictureName(image))
 
 void MainWindow::Show(ControlRef c, bool visible) {
   if (QWidget* w = Widget(c)) w->setVisible(visible);
+  if (c.id == C::menupic) moreMenu_->setVisible(visible);
   // EXIT PAYS shows exactly while the pay table does: the return goes with it.
   if (c.id == C::btnunloadpays) {
     if (visible && returnText) return_->setText(returnText());

@@ -43,6 +43,9 @@ class MainWindow final : public QWidget, public Controls {
   // What the pay-table view says of the machine's return, for the bet and
   // payout level now.
   std::function<QString()> returnText;
+  // The two entries above the side menu: the game's recall and autoplay's limits.
+  std::function<void()> onLastGames;
+  std::function<void()> onAutoplayLimits;
   // The exit of the close box, for the other ways the game is asked to end
   // (a signal, the session manager).
   void Quit() { Exit(); }
@@ -100,6 +103,7 @@ class MainWindow final : public QWidget, public Controls {
  private:
   static int Key(ControlRef c) { return static_cast<int>(c.id) * 64 + c.index; }
   void Build();
+  void BuildMoreMenu();
   // Every control keeps where it stands in the designed scene; Apply puts it
   // there at the current scale, Relayout puts them all.
   void Place(QWidget* w, const QRect& logical);
@@ -127,6 +131,7 @@ class MainWindow final : public QWidget, public Controls {
   QRegion reelRegion_;
   SoundButton* sound_ = nullptr;
   QLabel* return_ = nullptr;  // under the pay table, where the panel stood
+  QWidget* moreMenu_ = nullptr;  // above the side menu, open while it is
   std::map<QWidget*, QRect> logical_;
   double scale_ = 1.0;
   QPoint origin_;

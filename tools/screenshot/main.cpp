@@ -1,6 +1,6 @@
 // tavvy-screenshot <dir>: the real main window, offscreen, started from a
 // throwaway store; writes start.png, then win.png after a scripted winning spin and
-// gamble.png, paytable.png and race.png.
+// gamble.png, paytable.png and race.png; then lastgames.png and autolimits.png.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -8,6 +8,8 @@
 #include <cstdio>
 
 #include "game.h"
+#include "limits_dialog.h"
+#include "recall_window.h"
 #include "qt_store.h"
 #include "random.h"
 
@@ -40,6 +42,8 @@ int main(int argc, char* argv[]) {
   tavvy::QtSettingsStore store(scratch.path());
   tavvy::ScriptedRandom random;
   tavvy::ui::Game game(random, store);
+  tavvy::FileRecallBook recall(scratch.path());
+  game.context.recall = &recall;
   game.Start();
   game.window.show();
   RunFor(300);
@@ -81,5 +85,16 @@ int main(int argc, char* argv[]) {
   machine.KeyPress(' ');
   RunFor(1300 + 60 * 50);
   ok = Save(game.window, out.filePath("race.png")) && ok;
+
+  // Beside the design: the last games, at the spin that won, and autoplay's limits.
+  tavvy::RecallWindow games(recall.Rounds(1), machine.decimalSeparator);
+  games.Show(1);
+  games.show();
+  RunFor(200);
+  ok = Save(games, out.filePath("lastgames.png")) && ok;
+  tavvy::LimitsDialog limits(machine.p);
+  limits.show();
+  RunFor(200);
+  ok = Save(limits, out.filePath("autolimits.png")) && ok;
   return ok ? 0 : 1;
 }
