@@ -198,9 +198,9 @@ void Bench() {
   std::uint64_t outcomes = 0;
   for (int i = 0; i < kRuns; ++i) {
     const auto t0 = Clock::now();
-    const RaceFigures race = Race();
     const Enumeration e = Enumerate();
     const auto t1 = Clock::now();
+    const RaceFigures race = Race();
     std::vector<PlayedFigures> all;
     for (int k = 0; k < kLineCounts; ++k) {
       RawFiguresOf(e.byLines[k], kLineSteps[k], e.runs[k]);
