@@ -130,7 +130,7 @@ class Controls {
 
   virtual void ShowWindow(Window w, bool visible) = 0;
   virtual void SetCaption(Window w, const std::string& caption) = 0;
-  // Centres a window on the screen (integer halves, as the design places it).
+  // Centres a window on the screen, in integer halves.
   virtual void Centre(Window w) = 0;
   virtual void SetBusyPointer(bool busy) = 0;
   // An information box with one OK button; returns when it is dismissed.
