@@ -203,6 +203,36 @@ class SessionTest : public QObject {
     QVERIFY(first.waitForFinished(kStartMs));
   }
 
+  // The command line: --help and --version answer without a display; anything
+  // else is refused with exit status 2, before a store is touched.
+  void commandLine_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("help") << QStringList{"--help"} << 0 << "Usage:";
+    QTest::newRow("version") << QStringList{"--version"} << 0 << "tavvyslots 1.0";
+    QTest::newRow("unknown option") << QStringList{"--frob"} << 2 << "Unknown option 'frob'";
+    QTest::newRow("argument") << QStringList{"slots.ini"} << 2 << "Unexpected argument 'slots.ini'";
+  }
+  void commandLine() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, says);
+    Session session;
+    QProcess game;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), session.Store() + QStringLiteral("/.."));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.remove(QStringLiteral("DISPLAY"));
+    game.setProcessEnvironment(env);
+    game.start(QStringLiteral(TAVVY_GAME), arguments);
+    QVERIFY(game.waitForFinished(kStartMs));
+    QCOMPARE(game.exitCode(), status);
+    const QString output = QString::fromLocal8Bit(game.readAllStandardOutput() + game.readAllStandardError());
+    QVERIFY2(output.contains(says), qPrintable(output));
+    QVERIFY(QDir(session.Store()).entryList(QDir::Files).isEmpty());
+  }
+
   // A FIFO in place of the store starts the game all the same.
   void fifoStoreStarts() {
     Session session;
