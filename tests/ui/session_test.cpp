@@ -187,7 +187,9 @@ class SessionTest : public QObject {
     Session session;
     session.Seed(QStringLiteral("bank"), QStringLiteral("777"));
     QProcess& first = session.Start();
-    QVERIFY(QTest::qWaitFor([&] { return session.Up(); }, kStartMs));
+    // Up, and its record written through once (it is written again only when it changes).
+    QVERIFY(QTest::qWaitFor([&] { return session.Up() && session.Stored(QStringLiteral("games")) == QLatin1String("0"); },
+                            kStartMs));
     QFile file(session.Store() + QStringLiteral("/vestrill.ini"));
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray before = file.readAll();
