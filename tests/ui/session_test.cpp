@@ -88,7 +88,7 @@ class Display {
       const QByteArray name = ":" + QByteArray::number(n);
       // One connection of the test's own, kept: a poll that connects anew
       // each time would crowd the server the game connects to.
-      QTest::qWaitFor(
+      (void)QTest::qWaitFor(
           [&] {
             if (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n))) {
               xcb_connection_t* c = xcb_connect(name.constData(), nullptr);
