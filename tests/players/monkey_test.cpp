@@ -63,7 +63,9 @@ struct Monkey {
   void CheckRound(const RoundRecord& r) {
     ++reached.rounds;
     const std::string what = std::string(KindName(r.kind)) + " in seed " + std::to_string(seed) + Recent();
-    if (chain) ASSERT_EQ(r.before, *chain) << what;
+    if (chain) {
+      ASSERT_EQ(r.before, *chain) << what;
+    }
     ASSERT_EQ(r.after, M().Holdings()) << what;
     const long long bet = static_cast<long long>(r.lines) * r.coins;
     const long long moved = r.after - r.before;

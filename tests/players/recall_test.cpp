@@ -17,18 +17,38 @@ namespace {
 
 using testing::Game;
 
+RoundRecord Of(RoundRecord::Kind kind, long long before, long long after) {
+  RoundRecord r;
+  r.kind = kind;
+  r.before = before;
+  r.after = after;
+  return r;
+}
+
 std::vector<RoundRecord> EveryKind() {
-  RoundRecord spin{.kind = RoundRecord::Kind::spin, .time = 1765600000, .lines = 25, .coins = 2, .stops = {2, 10, 22, 10, 2},
-                   .winningLines = {3, 7, 12}, .scatterPay = 0, .win = 500, .freeSpins = 0, .before = 1000, .after = 1450};
+  RoundRecord spin = Of(RoundRecord::Kind::spin, 1000, 1450);
+  spin.time = 1765600000;
+  spin.lines = 25;
+  spin.coins = 2;
+  spin.stops = {2, 10, 22, 10, 2};
+  spin.winningLines = {3, 7, 12};
+  spin.win = 500;
   RoundRecord free = spin;
   free.kind = RoundRecord::Kind::freeSpin;
   free.scatterPay = 250;
   free.freeSpins = 16;
-  RoundRecord card{.kind = RoundRecord::Kind::card, .time = 1765600010, .lines = 25, .coins = 2, .card = 3,
-                   .bet = "diamonds", .won = true, .stake = 500, .before = 1450, .after = 2950};
-  RoundRecord race{.kind = RoundRecord::Kind::race, .lane = 5, .prize = 200000, .before = 2950, .after = 202950};
-  RoundRecord credit{.kind = RoundRecord::Kind::credit, .before = 202950, .after = 207950};
-  return {spin, free, card, race, credit};
+  RoundRecord card = Of(RoundRecord::Kind::card, 1450, 2950);
+  card.time = 1765600010;
+  card.lines = 25;
+  card.coins = 2;
+  card.card = 3;
+  card.bet = "diamonds";
+  card.won = true;
+  card.stake = 500;
+  RoundRecord race = Of(RoundRecord::Kind::race, 2950, 202950);
+  race.lane = 5;
+  race.prize = 200000;
+  return {spin, free, card, race, Of(RoundRecord::Kind::credit, 202950, 207950)};
 }
 
 TEST(RecallBook, EveryKindOfRoundComesBackFromItsFile) {
@@ -46,7 +66,7 @@ TEST(RecallBook, EveryKindOfRoundComesBackFromItsFile) {
 TEST(RecallBook, KeepsTheLastFiftyAndLeavesWhatIsNoRegularFileAlone) {
   QTemporaryDir folder;
   FileRecallBook book(folder.path());
-  for (int i = 1; i <= 60; ++i) book.Append(1, RoundRecord{.kind = RoundRecord::Kind::credit, .before = i, .after = i + 1});
+  for (int i = 1; i <= 60; ++i) book.Append(1, Of(RoundRecord::Kind::credit, i, i + 1));
   const auto rounds = FileRecallBook(folder.path()).Rounds(1);
   ASSERT_EQ(rounds.size(), 50u);
   EXPECT_EQ(rounds.front().before, 11);
