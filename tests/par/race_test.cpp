@@ -17,7 +17,9 @@ TEST(Race, LaneChancesAreADistributionSettledOnTheirGrid) {
   for (int lane = 1; lane <= kHorses; ++lane) {
     EXPECT_NEAR(lanes[lane], finer[lane], 1e-7) << lane;
     // Ties go to the higher lane, so each lane wins more often than the one above it.
-    if (lane > 1) EXPECT_GT(lanes[lane], lanes[lane - 1]) << lane;
+    if (lane > 1) {
+      EXPECT_GT(lanes[lane], lanes[lane - 1]) << lane;
+    }
   }
 }
 
