@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "fake_controls.h"
+#include "fake_machine.h"
 #include "lifecycle.h"
 #include "memory_store.h"
 
@@ -22,15 +22,14 @@ class FakeScratch : public ScratchMusic {
 };
 
 struct Game {
-  Game() { ui.onTick = [this](Timer t) { machine.OnTimer(t); }; }
-
-  FakeControls ui;
-  FakeSound sound;
-  FakeMusic music;
+  ScriptedRandom random;
+  FakeMachine fake{random};
+  FakeControls& ui = fake.ui;
+  FakeSound& sound = fake.sound;
+  FakeMusic& music = fake.music;
+  Machine& machine = fake.machine;
   MemoryStore store;
   FakeScratch scratch;
-  ScriptedRandom random;
-  Machine machine{ui, sound, music, random};
   GameContext context{machine, machine.Ui(), sound, music, store, scratch};
 };
 

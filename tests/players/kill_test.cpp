@@ -21,6 +21,7 @@
 #include <random>
 
 #include "autoplayer.h"
+#include "fake_machine.h"
 #include "game_fixture.h"
 #include "qt_store.h"
 
@@ -64,14 +65,12 @@ Replay Play(const QString& folder, std::uint64_t seed, const std::string& focus,
   QTemporaryDir copy;
   CopyFolder(folder, copy.path());
   QtSettingsStore store(copy.path());
-  FakeControls ui;
-  FakeSound sound;
-  FakeMusic music;
   FakeScratch scratch;
   SeededDraws draws(seed);
-  Machine machine(ui, sound, music, draws);
-  GameContext context{machine, machine.Ui(), sound, music, store, scratch};
-  ui.onTick = [&](Timer t) { machine.OnTimer(t); };
+  FakeMachine fake(draws);
+  FakeControls& ui = fake.ui;
+  Machine& machine = fake.machine;
+  GameContext context{machine, machine.Ui(), fake.sound, fake.music, store, scratch};
   Replay replay;
   StartUp(context);
   replay.states.push_back(Of(machine.PaidOut()));

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "fake_machine.h"
 #include "game_fixture.h"
 
 namespace tavvy::testing {
@@ -31,19 +32,17 @@ long long FromEnvironment(const char* name, long long fallback) {
 // One run of the game on a store that outlives it, so an exit and a fresh
 // start find what the last run saved.
 struct Run {
-  explicit Run(MemoryStore& store, std::uint64_t seed) : store(store), random(seed) {
-    ui.onTick = [this](Timer t) { machine.OnTimer(t); };
+  explicit Run(MemoryStore& store, std::uint64_t seed)
+      : random(seed), context{machine, machine.Ui(), fake.sound, fake.music, store, scratch} {
     StartUp(context);
     machine.p.reelspeed = 10;  // the fastest reels keep the sessions short
   }
-  MemoryStore& store;
-  FakeControls ui;
-  FakeSound sound;
-  FakeMusic music;
-  FakeScratch scratch;
   StdRandom random;
-  Machine machine{ui, sound, music, random};
-  GameContext context{machine, machine.Ui(), sound, music, store, scratch};
+  FakeMachine fake{random};
+  FakeControls& ui = fake.ui;
+  Machine& machine = fake.machine;
+  FakeScratch scratch;
+  GameContext context;
 };
 
 struct Monkey {

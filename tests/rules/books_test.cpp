@@ -3,20 +3,17 @@
 // jackpots = end.
 #include <gtest/gtest.h>
 
-#include "fake_controls.h"
-#include "machine.h"
+#include "fake_machine.h"
 
 namespace tavvy::testing {
 namespace {
 
 TEST(Books, BalanceAfterEveryRound) {
   for (std::uint64_t seed : {1u, 2u, 3u}) {
-    FakeControls ui;
-    FakeSound sound;
-    FakeMusic music;
     StdRandom random(seed);
-    Machine machine(ui, sound, music, random);
-    ui.onTick = [&](Timer t) { machine.OnTimer(t); };
+    FakeMachine fake(random);
+    FakeControls& ui = fake.ui;
+    Machine& machine = fake.machine;
     auto& p = machine.p;
     p.machinepay = 3;
     p.reelspeed = 10;

@@ -7,8 +7,7 @@
 #include <deque>
 #include <functional>
 
-#include "fake_controls.h"
-#include "machine.h"
+#include "fake_machine.h"
 
 namespace tavvy::testing {
 
@@ -25,14 +24,14 @@ inline constexpr Stops kThreeWells{1, 1, 1, 1, 7}; // scatter pay 125 only
 inline constexpr Stops kFourWells{1, 1, 1, 5, 7};  // scatter pay 250 only
 
 struct Rig {
-  FakeControls ui;
-  FakeSound sound;
-  FakeMusic music;
   ScriptedRandom random;
-  Machine machine{ui, sound, music, random};
+  FakeMachine fake{random};
+  FakeControls& ui = fake.ui;
+  FakeSound& sound = fake.sound;
+  FakeMusic& music = fake.music;
+  Machine& machine = fake.machine;
 
   Rig() {
-    ui.onTick = [this](Timer t) { machine.OnTimer(t); };
     machine.p.bank = 5000;
     machine.p.machinepay = 3;
     machine.p.reelspeed = 1;

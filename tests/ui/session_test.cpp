@@ -13,6 +13,8 @@
 #include <sys/stat.h>
 #include <xcb/xcb.h>
 
+#include "xvfb.h"
+
 namespace {
 
 constexpr int kStartMs = 10000;
@@ -78,28 +80,20 @@ class Display {
   // talks to the server of the test before it, still on its way out.
   Display() {
     static int next = 90 + static_cast<int>(QCoreApplication::applicationPid() % 50) * 4;
-    for (int tries = 0; tries < 20 && name_.isEmpty(); ++tries) {
-      const int n = next++;
-      if (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)) || QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)))
-        continue;
-      server_.start(QStringLiteral("Xvfb"), {QStringLiteral(":%1").arg(n), QStringLiteral("-screen"), QStringLiteral("0"),
-                                             QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-      if (!server_.waitForStarted(kStartMs)) return;
-      const QByteArray name = ":" + QByteArray::number(n);
-      // One connection of the test's own, kept: a poll that connects anew
-      // each time would crowd the server the game connects to.
-      (void)QTest::qWaitFor(
-          [&] {
-            if (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n))) {
-              xcb_connection_t* c = xcb_connect(name.constData(), nullptr);
-              if (!xcb_connection_has_error(c)) conn_ = c;
-              else xcb_disconnect(c);
-            }
-            return conn_ || server_.state() == QProcess::NotRunning;
-          },
-          kStartMs);
-      if (conn_) name_ = QString::fromLatin1(name);
-    }
+    const QString name = tavvy::testing::StartXvfb(server_, next);
+    if (name.isEmpty()) return;
+    next = name.mid(1).toInt() + 1;
+    // One connection of the test's own, kept: a poll that connects anew
+    // each time would crowd the server the game connects to.
+    (void)QTest::qWaitFor(
+        [&] {
+          xcb_connection_t* c = xcb_connect(name.toLatin1().constData(), nullptr);
+          if (!xcb_connection_has_error(c)) conn_ = c;
+          else xcb_disconnect(c);
+          return conn_ || server_.state() == QProcess::NotRunning;
+        },
+        kStartMs);
+    if (conn_) name_ = name;
   }
   ~Display() { Close(); }
   QString Name() const { return name_; }

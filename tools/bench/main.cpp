@@ -30,6 +30,7 @@
 #include "record.h"
 #include "speeds.h"
 #include "startup.h"
+#include "xvfb.h"
 
 namespace {
 
@@ -167,23 +168,6 @@ void PrintComparison(const char* what, const std::vector<Sample>& game, const st
               what, gm, bm, gm / bm, gk, bk, gk - bk);
 }
 
-// A display of the benchmark's own; empty without Xvfb.
-QString StartDisplay(QProcess& xvfb) {
-  for (int n = 80; n < 100; ++n) {
-    if (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)) || QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)))
-      continue;
-    xvfb.start(QStringLiteral("Xvfb"), {QStringLiteral(":%1").arg(n), QStringLiteral("-screen"), QStringLiteral("0"),
-                                        QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-    if (!xvfb.waitForStarted(5000)) return {};
-    for (int wait = 0; wait < 100; ++wait) {
-      if (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n))) return QStringLiteral(":%1").arg(n);
-      QThread::msleep(20);
-    }
-    return {};
-  }
-  return {};
-}
-
 void StartUpFigures(const QString& self, const QString& display) {
   const QString bare = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("tavvy-bare"));
   std::vector<Sample> game, plain;
@@ -277,7 +261,7 @@ int main(int argc, char* argv[]) {
   if (argc > 1 && std::strcmp(argv[1], "--animation") == 0) return AnimationRun();
   const QString self = QCoreApplication::applicationFilePath();
   QProcess xvfb;
-  const QString display = StartDisplay(xvfb);
+  const QString display = tavvy::testing::StartXvfb(xvfb, 80);
   StartUpFigures(self, display);
   AnimationOn(self, QStringLiteral("offscreen"), {});
   if (!display.isEmpty()) AnimationOn(self, QStringLiteral("xcb"), display);

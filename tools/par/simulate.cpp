@@ -2,20 +2,17 @@
 // controls' virtual clock, so a measurement takes seconds, not days.
 #include <cstdint>
 
-#include "fake_controls.h"
-#include "machine.h"
+#include "fake_machine.h"
 #include "par.h"
 #include "race.h"
 
 namespace tavvy::par {
 
 Simulation Simulate(std::uint64_t spins, std::uint64_t seed, int lines, int machinepay) {
-  testing::FakeControls ui;
-  testing::FakeSound sound;
-  testing::FakeMusic music;
   StdRandom random(seed);
-  Machine machine(ui, sound, music, random);
-  ui.onTick = [&](Timer t) { machine.OnTimer(t); };
+  testing::FakeMachine fake(random);
+  testing::FakeControls& ui = fake.ui;
+  Machine& machine = fake.machine;
   constexpr std::int32_t kBank = 1'000'000'000;
   machine.p.bank = kBank;
   machine.p.machinepay = static_cast<std::int16_t>(machinepay);
@@ -74,12 +71,10 @@ class RaceDraws final : public RandomSource {
 };
 
 RaceSimulation SimulateRaces(std::uint64_t races, std::uint64_t seed) {
-  testing::FakeControls ui;
-  testing::FakeSound sound;
-  testing::FakeMusic music;
   RaceDraws random(seed);
-  Machine machine(ui, sound, music, random);
-  ui.onTick = [&](Timer t) { machine.OnTimer(t); };
+  testing::FakeMachine fake(random);
+  testing::FakeControls& ui = fake.ui;
+  Machine& machine = fake.machine;
   machine.p.soundonoff = 0;
   RaceSimulation sim;
   while (sim.races < races) {

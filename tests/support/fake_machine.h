@@ -1,0 +1,23 @@
+// A machine on the fake controls, its timers ticking its own handlers: what
+// the tests, the tools and the replays that play the machine all start from.
+#pragma once
+
+#include "fake_controls.h"
+#include "machine.h"
+
+namespace tavvy::testing {
+
+struct FakeMachine {
+  explicit FakeMachine(RandomSource& random) : machine(ui, sound, music, random) {
+    ui.onTick = [this](Timer t) { machine.OnTimer(t); };
+  }
+  FakeMachine(const FakeMachine&) = delete;
+  FakeMachine& operator=(const FakeMachine&) = delete;
+
+  FakeControls ui;
+  FakeSound sound;
+  FakeMusic music;
+  Machine machine;
+};
+
+}  // namespace tavvy::testing
