@@ -10,6 +10,18 @@ constexpr const char* kCaption = "Current Player       ";
 // Every run starts as the player of the first slot.
 constexpr int kFirstSlot = 1;
 
+// A speed of 0 would never stop the reels.
+void FixReelSpeed(Player& p) {
+  if (p.reelspeed == 0) p.reelspeed = 1;
+}
+
+// The win on offer belongs to the balance it was paid into: once that is
+// another player's, or gone, there is nothing left to gamble.
+void WithdrawOffer(Machine& machine) {
+  machine.Ui().Enable({Ctl::doublebutton}, false);
+  machine.m.collectedwin = 0;
+}
+
 }  // namespace
 
 void SaveCurrent(GameContext& game, SaveKind kind) {
@@ -90,21 +102,12 @@ bool ChangePlayer(GameContext& game, int slot) {
   Machine& machine = game.machine;
   if (!machine.May(Input::ChangePlayer)) return false;
   SaveCurrent(game, SaveKind::Options);
-  // An offered gamble would risk the other player's win.
-  machine.Ui().Enable({Ctl::doublebutton}, false);
-  machine.m.collectedwin = 0;
+  WithdrawOffer(machine);
   machine.m.playerslot = std::to_string(slot);
   SelectPlayer(game.store, slot, machine.p);
   machine.Ui().Resync();
   return true;
 }
-
-namespace {
-// A speed of 0 would never stop the reels.
-void FixReelSpeed(Player& p) {
-  if (p.reelspeed == 0) p.reelspeed = 1;
-}
-}  // namespace
 
 void OptionsOk(GameContext& game) {
   SaveCurrent(game, SaveKind::Options);
@@ -132,9 +135,7 @@ bool DeleteDetails(GameContext& game) {
   p.amountinvested = p.games = p.wager = p.total = p.bank = 0;
   p.howmanyspins = p.grandwon = p.majorwon = p.minorwon = 0;
   p.meters = {};
-  // The win on offer went with the balance.
-  machine.Ui().Enable({Ctl::doublebutton}, false);
-  machine.m.collectedwin = 0;
+  WithdrawOffer(machine);
   SaveCurrent(game, SaveKind::Options);
   return true;
 }
