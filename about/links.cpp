@@ -26,8 +26,10 @@ void ShowBox(QWidget* owner, QMessageBox::Icon icon, const QString& title, const
   QString body = text;
   body.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
   // The platform writes the program's name into an empty title; a blank keeps it empty to the eye.
-  QMessageBox box(icon, title.isEmpty() ? QStringLiteral(" ") : title, body, QMessageBox::Ok, owner);
-  box.exec();
+  // Modal to its window, without stopping the game's loop underneath.
+  auto* box = new QMessageBox(icon, title.isEmpty() ? QStringLiteral(" ") : title, body, QMessageBox::Ok, owner);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->open();
 }
 
 // Opens a link with the desktop's launcher and watches it: xdg-open starts

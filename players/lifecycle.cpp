@@ -79,13 +79,14 @@ void ExitGame(GameContext& game) {
   game.music.Close();
   game.scratch.DeleteFile();
   game.scratch.RemoveDirectory();
-  ui.DoEvents();
   game.sound.Play(Clip::RESOURCE_ID_130);
   machine.PayOutstanding();
   SaveCurrent(game, SaveKind::Exit);
   for (Timer t : {Timer::tmrlineflash, Timer::Timerscatters, Timer::tmrautospin, Timer::Timerwincounter})
     ui.StopTimer(t);
-  ui.DoEvents();
+  // Every round it interrupted is in the books already: what was suspended
+  // is dropped, never resumed after the save.
+  ui.Loop().Abandon();
 }
 
 void ExitAtOnce(GameContext& game) {
@@ -96,6 +97,7 @@ void ExitAtOnce(GameContext& game) {
   game.scratch.RemoveDirectory();
   game.machine.PayOutstanding();
   SaveCurrent(game, SaveKind::Exit);
+  game.ui.Loop().Abandon();
 }
 
 bool ChangePlayer(GameContext& game, int slot) {

@@ -160,15 +160,16 @@ QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
 
-bool ShowMessageBox(QWidget* parent, const Message& message) {
-  if (message.kind == Message::Kind::Inform) {
-    QMessageBox::information(parent, Q(message.title), Q(message.text));
-    return true;
-  }
-  QMessageBox box(QMessageBox::Critical, Q(message.title), Q(message.text),
-                  QMessageBox::Yes | QMessageBox::No, parent);
-  box.setDefaultButton(QMessageBox::No);
-  return box.exec() == QMessageBox::Yes;
+void ShowMessageBox(QWidget* parent, const Message& message, std::function<void(bool)> answered) {
+  const bool inform = message.kind == Message::Kind::Inform;
+  auto* box = new QMessageBox(inform ? QMessageBox::Information : QMessageBox::Critical, Q(message.title),
+                              Q(message.text), inform ? QMessageBox::Ok : QMessageBox::Yes | QMessageBox::No, parent);
+  if (!inform) box->setDefaultButton(QMessageBox::No);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  QObject::connect(box, &QMessageBox::finished, box, [answered = std::move(answered)](int result) {
+    answered(result == QMessageBox::Yes || result == QMessageBox::Ok);
+  });
+  box->open();
 }
 
 OptionsWindow::OptionsWindow(GameContext& game, OptionsHooks hooks)
@@ -302,9 +303,17 @@ void OptionsWindow::Build() {
 
 int OptionsWindow::Slot() const { return SlotOf(game_.machine.m.playerslot); }
 
-bool OptionsWindow::Ask(Message::Kind kind, const std::string& text) {
+void OptionsWindow::Ask(Message::Kind kind, const std::string& text, std::function<void(bool)> then) {
   const Message message{kind, kTitle, text};
-  return hooks_.ask ? hooks_.ask(message) : ShowMessageBox(this, message);
+  QPointer<OptionsWindow> self(this);
+  auto answered = [self, then = std::move(then)](bool yes) {
+    if (self && !self->closed_) then(yes);
+  };
+  if (hooks_.ask) {
+    answered(hooks_.ask(message));
+    return;
+  }
+  ShowMessageBox(this, message, std::move(answered));
 }
 
 void OptionsWindow::Check(QButtonGroup* group, int i) {
@@ -357,11 +366,8 @@ void OptionsWindow::FollowPhase() {
 }
 
 void OptionsWindow::ShowSlot(int slot) {
-  QPointer<OptionsWindow> self(this);
   Player& p = game_.machine.p;
   player1_->setFocus();
-  game_.ui.DoEvents();
-  if (!self || closed_) return;
   ShowName(kSlotChosen);
   ShowOnMain();
   machine_[slot]->setText(Q(SlotCaption(p.currentplayer)));
@@ -430,15 +436,14 @@ void OptionsWindow::ShowOnMain() {
 }
 
 void OptionsWindow::NameEntered() {
-  QPointer<OptionsWindow> self(this);
   Player& p = game_.machine.p;
   const std::string typed = player1_->text().toStdString();
   const NameCheck check = CheckName(typed);
   if (check != NameCheck::Accepted) {
-    Ask(Message::Kind::Inform, check == NameCheck::TooLong ? "Name Too Long" : "Nothing Entered");
-    if (!self) return;
-    player1_->clear();
-    ShowName(kNameEntered);
+    Ask(Message::Kind::Inform, check == NameCheck::TooLong ? "Name Too Long" : "Nothing Entered", [this](bool) {
+      player1_->clear();
+      ShowName(kNameEntered);
+    });
     return;
   }
   p.currentplayer = typed;
@@ -450,20 +455,19 @@ void OptionsWindow::NameEntered() {
 }
 
 void OptionsWindow::DeleteDetails() {
-  QPointer<OptionsWindow> self(this);
   if (!game_.machine.May(Input::ChangePlayer)) return;
-  const bool yes = Ask(Message::Kind::Ask, "Are you sure you want to Delete Current Player's Details ?");
-  if (!self || closed_) return;
-  if (!yes) {
-    close();
-    return;
-  }
-  // The round may have moved on while the question was up.
-  if (!tavvy::DeleteDetails(game_)) return;
-  ShowStatistics(Column::E);
-  // Blank until the next change of the balance writes them.
-  game_.ui.SetText({Ctl::Lblcredit}, "");
-  game_.ui.SetText({Ctl::panelbank}, "");
+  Ask(Message::Kind::Ask, "Are you sure you want to Delete Current Player's Details ?", [this](bool yes) {
+    if (!yes) {
+      close();
+      return;
+    }
+    // The round may have moved on while the question was up.
+    if (!tavvy::DeleteDetails(game_)) return;
+    ShowStatistics(Column::E);
+    // Blank until the next change of the balance writes them.
+    game_.ui.SetText({Ctl::Lblcredit}, "");
+    game_.ui.SetText({Ctl::panelbank}, "");
+  });
 }
 
 void OptionsWindow::Ok() {

@@ -28,8 +28,9 @@ struct Message {
   std::string text;
 };
 using Asker = std::function<bool(const Message&)>;
-// The real, modal message box.
-bool ShowMessageBox(QWidget* parent, const Message& message);
+// The real message box, modal to `parent` without stopping the game's loop:
+// `answered` runs when it is dismissed, with true for Yes.
+void ShowMessageBox(QWidget* parent, const Message& message, std::function<void(bool)> answered);
 
 // What the window does to the main window beyond its named controls.
 struct OptionsHooks {
@@ -55,7 +56,8 @@ class OptionsWindow final : public QWidget {
  private:
   void Build();
   int Slot() const;
-  bool Ask(Message::Kind kind, const std::string& text);
+  // The answer reaches `then`, unless the window has closed meanwhile.
+  void Ask(Message::Kind kind, const std::string& text, std::function<void(bool)> then);
 
   // Event handlers, by the controls that raise them.
   void SelectSlot(int slot);   // machine(slot)

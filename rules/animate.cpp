@@ -13,28 +13,13 @@ const ReelSpeed& SpeedFor(int reelspeed) {
   return *chosen;
 }
 
-void Machine::AnimateReels() {
+Task Machine::AnimateReels() {
   const ReelSpeed& speed = SpeedFor(p.reelspeed);
   const auto& top = m.outcome.reeltop;
   const auto& scattercell = m.outcome.scattercell;
   const bool sounds = m.freespinmode == 0 && SoundOn();
   auto place = [&](int reel, int offset) { ui_.SetTop({Ctl::reel, reel}, offset); };
 
-  // Passes with the reels from `first` on spinning towards target t; the
-  // reel before `first` creeps from `base` into its resting place meanwhile.
-  auto spin = [&](int passes, int first, int t, int base) {
-    int creep = 0;
-    for (int pass = 0; pass < passes; ++pass) {
-      for (int y = t - kPassRise; y <= t; y += speed.scrollstep) {
-        for (int r = first; r <= kReels; ++r) place(r, y);
-        if (first > 1 && creep < kDrop) {
-          creep += kCreepStep;
-          place(first - 1, base - creep);
-        }
-        ui_.Frame(speed.framepause);
-      }
-    }
-  };
   auto stop = [&](int reel) {
     if (sounds) sound_.Play(Clip::RESOURCE_ID_104);
     // Reels 4 and 5 sound their well only when it can still make a win.
@@ -44,15 +29,28 @@ void Machine::AnimateReels() {
     return top[reel] + kDrop;
   };
 
-  spin(kFirstPhasePasses, 1, top[1], 0);
-  for (int reel = 1; reel < kReels; ++reel) {
-    const int base = stop(reel);
-    spin(speed.spinpasses, reel + 1, top[reel + 1], base);
+  // Phase `reel`: passes with the reels from `reel` on spinning towards its
+  // resting place; the reel before it creeps up into its own meanwhile.
+  for (int reel = 1; reel <= kReels; ++reel) {
+    const int passes = reel == 1 ? kFirstPhasePasses : speed.spinpasses;
+    const int base = reel == 1 ? 0 : stop(reel - 1);
+    const int t = top[reel];
+    int creep = 0;
+    for (int pass = 0; pass < passes; ++pass) {
+      for (int y = t - kPassRise; y <= t; y += speed.scrollstep) {
+        for (int r = reel; r <= kReels; ++r) place(r, y);
+        if (reel > 1 && creep < kDrop) {
+          creep += kCreepStep;
+          place(reel - 1, base - creep);
+        }
+        co_await ui_.Frame(speed.framepause);
+      }
+    }
   }
   const int base = stop(kReels);
   for (int creep = 0; creep <= kDrop; creep += kCreepStep) {
     place(kReels, base - creep);
-    ui_.Frame(speed.framepause);
+    co_await ui_.Frame(speed.framepause);
   }
 }
 

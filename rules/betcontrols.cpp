@@ -25,9 +25,9 @@ constexpr const char* kAutoplayNotice =
 
 }  // namespace
 
-void Machine::PaylinesDown(int i) {
+Task Machine::PaylinesDown(int i) {
   const Turn turn(*this);
-  if (i < 1 || i > static_cast<int>(kLineSteps.size()) || !May(Input::Lines)) return;
+  if (i < 1 || i > static_cast<int>(kLineSteps.size()) || !May(Input::Lines)) co_return;
   ui_.Show({C::paylines, i}, false);
   Play(Clip::RESOURCE_ID_130);
   m.linesplayed = static_cast<std::int16_t>(kLineSteps[i - 1]);
@@ -35,7 +35,7 @@ void Machine::PaylinesDown(int i) {
   ui_.SetText({C::lbltotallast}, BetText(TotalBet(), decimalSeparator));
   SetLineMarkers();
   ui_.ShowAll(C::flasher, false);
-  StartSpin();
+  co_await StartSpin();
 }
 
 void Machine::BetperlineDown(int i) {
@@ -46,15 +46,15 @@ void Machine::BetperlineDown(int i) {
   ui_.SetText({C::lbltotallast}, BetText(TotalBet(), decimalSeparator));
 }
 
-void Machine::CoinsinDown() {
+Task Machine::CoinsinDown() {
   const Turn turn(*this);
-  if (!May(Input::InsertCredit)) return;
+  if (!May(Input::InsertCredit)) co_return;
   ui_.Show({C::coinsin}, false);
-  if (m.freespinmode != 0) return;
+  if (m.freespinmode != 0) co_return;
   Play(Clip::RESOURCE_ID_130);
   sound_.Stop();
   ui_.Show({C::coinsin}, false);
-  ui_.DoEvents();
+  co_await ui_.Events();
   // Refused whole rather than wrapped, so balance and investment stay in step.
   constexpr auto kMax = std::numeric_limits<std::int32_t>::max();
   if (p.bank <= kMax - kCreditPerInsert && p.amountinvested <= kMax - kCreditPerInsert) {
@@ -69,32 +69,32 @@ void Machine::CoinsinDown() {
   ui_.Enable({C::btnopenmenu}, true);
   ui_.SetKeyPreview(true);
   ui_.Enable({C::autoplayon}, true);
-  ui_.DoEvents();
+  co_await ui_.Events();
 }
 
-void Machine::KeyPress(int key) {
+Task Machine::KeyPress(int key) {
   const Turn turn(*this);
-  if (!ui_.KeyPreview() || m.freespinmode == -1 || !May(Input::Key)) return;
+  if (!ui_.KeyPreview() || m.freespinmode == -1 || !May(Input::Key)) co_return;
   if (p.bank < TotalBet()) {
     Play(Clip::RESOURCE_ID_103);
     ui_.Show({C::pannomoney}, true);
     ui_.Focus(Window::tavvy);
-    return;
+    co_return;
   }
   if (!ui_.Visible({C::panfreespin}) || m.autoplaying != 0) key = 0;  // swallowed
   Add(m.keycount, 1);
-  if (m.keycount > 1) return;
+  if (m.keycount > 1) co_return;
   if (key == kSpaceBar) {
-    StartSpin();
+    co_await StartSpin();
     m.keycount = 0;
   }
   ui_.Enable({C::autoplayon}, true);
   ui_.SetKeyPreview(false);
 }
 
-void Machine::AutoplayOnDown() {
+Task Machine::AutoplayOnDown() {
   const Turn turn(*this);
-  if (!May(Input::AutoOn)) return;
+  if (!May(Input::AutoOn)) co_return;
   ui_.Show({C::autoplayon}, false);
   m.autoplaydelay = kAutoplayStartDelay;
   if (notice) {
@@ -104,7 +104,7 @@ void Machine::AutoplayOnDown() {
     if (error == std::errc() && end == stored.data() + stored.size() && !stored.empty())
       m.autoplaynotice = value;
   }
-  if (m.autoplaynotice == 0) ui_.Inform("TavvySlots", kAutoplayNotice);
+  if (m.autoplaynotice == 0) co_await ui_.Inform("TavvySlots", kAutoplayNotice);
   m.autoplaynotice = -1;
   if (notice) notice->Write("-1");
   ui_.StartTimer(Timer::tmrautospin);
@@ -115,14 +115,14 @@ void Machine::AutoplayOnDown() {
   ui_.EnableAll(C::paylines, false);
   ui_.EnableAll(C::betperline, false);
   ui_.Enable({C::btnopenmenu}, false);
-  StartSpin();
-  ui_.DoEvents();
+  co_await StartSpin();
+  co_await ui_.Events();
 }
 
-void Machine::AutoplayOffDown() {
+Task Machine::AutoplayOffDown() {
   const Turn turn(*this);
   ui_.Show({C::autoplayoff}, false);
-  ui_.DoEvents();
+  co_await ui_.Events();
   m.autoplaying = 0;
   ui_.Enable({C::btnstartall}, true);
   ui_.EnableAll(C::betperline, true);
@@ -133,23 +133,23 @@ void Machine::AutoplayOffDown() {
   ui_.Enable({C::btnopenmenu}, true);
 }
 
-void Machine::tmrtick_Timer() {
+Task Machine::tmrtick_Timer() {
   ui_.Show({C::autoplayon}, true);
   ui_.SetKeyPreview(true);
   Add(m.ticks, 1);
   ShowJackpots();
-  ui_.DoEvents();
+  co_await ui_.Events();
 }
 
-void Machine::tmrautospin_Timer() {
-  if (m.autoplaying == 0 || m.ticks < m.autoplaydelay) return;
+Task Machine::tmrautospin_Timer() {
+  if (m.autoplaying == 0 || m.ticks < m.autoplaydelay) co_return;
   if (AutoplayLimitReached()) {
-    AutoplayOffDown();
+    co_await AutoplayOffDown();
     ui_.Show({C::autoplayon}, true);  // as AUTO OFF's release would
-    return;
+    co_return;
   }
   m.ticks = 0;
-  StartSpin();
+  co_await StartSpin();
 }
 
 bool Machine::AutoplayLimitReached() const {

@@ -7,6 +7,9 @@
 #include <string>
 #include <string_view>
 
+#include "scheduler.h"
+#include "timers.h"
+
 namespace tavvy {
 
 // Controls by their window names. Families marked (array) are control arrays,
@@ -71,14 +74,6 @@ struct ImageRef {
   friend bool operator==(const ImageRef&, const ImageRef&) = default;
 };
 
-enum class Timer : std::uint8_t {
-  tmrtick, tmrautospin, Timerwincounter, Timerrespin, tmrdice, tmrchariot,
-  tmrbell, tmrdecidejackpot, tmrflashwinner, tmrlineflash, Timerscatters, Count_
-};
-inline constexpr int kTimers = static_cast<int>(Timer::Count_);
-std::string_view TimerName(Timer t);
-// Designed interval of each timer in ms.
-int DefaultInterval(Timer t);
 
 enum class Window : std::uint8_t { tavvy, tavvyoptions, abouttavvy, popuptavvy };
 
@@ -92,10 +87,8 @@ struct Segment {
   friend bool operator==(const Segment&, const Segment&) = default;
 };
 
-// The timing model: one thread. A handler runs to its end unless it calls
-// DoEvents, the only place where other handlers (clicks, keys, due timer
-// ticks) may run inside it. Sleep blocks; a timer that fell due during it
-// ticks once at the next DoEvents or when the handler returns.
+// The controls of the main window, and the one loop its handlers run on
+// (see scheduler.h for the timing model).
 class Controls {
  public:
   virtual ~Controls() = default;
@@ -117,24 +110,38 @@ class Controls {
   virtual void SetKeyPreview(bool on) = 0;
   virtual bool KeyPreview() const = 0;
 
-  virtual void StartTimer(Timer t) = 0;  // restarts the interval when running
-  virtual void StopTimer(Timer t) = 0;   // drops a pending tick
-  virtual void SetInterval(Timer t, int ms) = 0;
-  virtual bool TimerRunning(Timer t) const = 0;
+  // The loop the window's handlers and timers run on.
+  virtual Scheduler& Loop() const = 0;
+  void StartTimer(Timer t) { Loop().StartTimer(t); }  // restarts the interval when running
+  void StopTimer(Timer t) { Loop().StopTimer(t); }    // drops a pending tick
+  void SetInterval(Timer t, int ms) { Loop().SetInterval(t, ms); }
+  bool TimerRunning(Timer t) const { return Loop().TimerRunning(t); }
 
-  virtual void DoEvents() = 0;
-  virtual void Sleep(int ms) = 0;
+  // Lets the inputs that wait, and the timers that fell due, run here.
+  Scheduler::Suspend Events() { return Loop().Events(); }
+  // Nothing else of the game runs meanwhile; time moves on.
+  Scheduler::Suspend Pause(int ms) { return Loop().Pause(ms); }
   // Puts the reels on screen now, then pauses; the pause counts from the end
   // of the previous frame, so drawing time does not stretch the animation.
-  virtual void Frame(int ms) = 0;
+  Scheduler::Suspend Frame(int ms) {
+    PresentFrame();
+    return Loop().Frame(ms);
+  }
+  // An information box with one OK button; the handler goes on when it is
+  // dismissed.
+  Scheduler::Suspend Inform(const std::string& title, const std::string& text) {
+    return Loop().Answer(ShowInformation(title, text));
+  }
+  virtual void PresentFrame() = 0;
+  // Shows the box; true when it was answered already. Its answer reaches
+  // Loop().Answered().
+  virtual bool ShowInformation(const std::string& title, const std::string& text) = 0;
 
   virtual void ShowWindow(Window w, bool visible) = 0;
   virtual void SetCaption(Window w, const std::string& caption) = 0;
   // Centres a window on the screen, in integer halves.
   virtual void Centre(Window w) = 0;
   virtual void SetBusyPointer(bool busy) = 0;
-  // An information box with one OK button; returns when it is dismissed.
-  virtual void Inform(const std::string& title, const std::string& text) = 0;
 
   // Shorthands for the many steps that touch a whole control array.
   void ShowAll(Ctl id, bool visible);

@@ -12,7 +12,7 @@ using C = Ctl;
 constexpr Rgb kSpinsLeftColour{255, 0, 0};
 }
 
-void Machine::AwardFreeSpins() {
+Task Machine::AwardFreeSpins() {
   const bool baseGame = m.freespinmode == 0;
   if (baseGame) Add(p.howmanyspins, 1);
   if (m.autoplaying && p.autostopseries) autoplayLimitMet_ = true;
@@ -30,21 +30,21 @@ void Machine::AwardFreeSpins() {
   Add(m.freespinsawarded, FreeSpinsAwarded(m.outcome.scattercount));
   music_.Prepare();
   ui_.Resync();  // a series now runs: the menu closes and the panel's buttons rest
-  ui_.DoEvents();
+  co_await ui_.Events();
   ui_.StartTimer(Timer::tmrdice);
 }
 
-void Machine::CountFreeSpin() {
+Task Machine::CountFreeSpin() {
   ui_.SetText({C::spinsleft}, std::to_string(m.freespinsawarded - m.freespinsused - 1));
   Add(m.freespinsused, 1);
   if (m.outcome.scattercount >= 3 || m.freespinsused != m.freespinsawarded) {
     ui_.StartTimer(Timer::Timerwincounter);
-    return;
+    co_return;
   }
-  EndOfSeries();
+  co_await EndOfSeries();
 }
 
-void Machine::EndOfSeries() {
+Task Machine::EndOfSeries() {
   ui_.Show({C::freespinslab}, false);
   ui_.Show({C::spinscomplete}, true);
   ui_.Show({C::spinsleft}, false);
@@ -52,9 +52,9 @@ void Machine::EndOfSeries() {
   m.freespinmode = 0;
   if (m.autoplaying == 10) {
     ui_.StartTimer(Timer::tmrautospin);
-    CollectSeries();
+    co_await CollectSeries();
     ui_.StartTimer(Timer::Timerwincounter);
-    return;
+    co_return;
   }
   ui_.SetText({C::labwin}, std::to_string(m.freespinwin));
   ui_.SetText({C::lblwin}, Money(m.spinwin));
@@ -73,11 +73,11 @@ void Machine::tmrdice_Timer() {
   ui_.StopTimer(Timer::tmrdice);
 }
 
-void Machine::tmrchariot_Timer() {
-  if (m.ticks < kMusicTicks) return;
+Task Machine::tmrchariot_Timer() {
+  if (m.ticks < kMusicTicks) co_return;
   music_.Open();
   if (SoundOn()) music_.Play();
-  ui_.DoEvents();
+  co_await ui_.Events();
   ui_.StartTimer(Timer::Timerscatters);
   ui_.StartTimer(Timer::tmrlineflash);
   ui_.StopTimer(Timer::tmrautospin);
@@ -89,32 +89,32 @@ void Machine::tmrchariot_Timer() {
   ui_.StartTimer(Timer::Timerrespin);
 }
 
-void Machine::Timerrespin_Timer() {
-  ui_.DoEvents();
-  if (m.ticks < kRespinTicks) return;
+Task Machine::Timerrespin_Timer() {
+  co_await ui_.Events();
+  if (m.ticks < kRespinTicks) co_return;
   m.ticks = 0;
   ui_.Show({C::freespinslab}, true);
   ui_.SetText({C::spinsleft}, std::to_string(m.freespinsawarded - m.freespinsused - 1));
-  ChooseStops();
+  co_await ChooseStops();
   ui_.SetKeyPreview(false);
 }
 
-void Machine::TakeWin() {
+Task Machine::TakeWin() {
   const Turn turn(*this);
-  if (!May(Input::TakeWin)) return;
-  CollectSeries();
+  if (!May(Input::TakeWin)) co_return;
+  co_await CollectSeries();
 }
 
-void Machine::CollectSeries() {
+Task Machine::CollectSeries() {
   collecting_ = true;
   ui_.ShowAll(C::Picture, true);
   ui_.Show({C::jackpotframe}, false);
   ui_.Enable({C::btnopenmenu}, true);
-  ui_.DoEvents();
+  co_await ui_.Events();
   music_.Stop();
   music_.Close();
   Play(Clip::RESOURCE_ID_125);
-  ui_.DoEvents();
+  co_await ui_.Events();
   m.keycount = m.freespinsused = m.freespinsawarded = m.freespinmode = 0;
   m.rollstep = m.ticks = 0;
   ui_.StopTimer(Timer::Timerrespin);
@@ -135,7 +135,7 @@ void Machine::CollectSeries() {
   ui_.Enable({C::takewin}, false);
   ui_.Show({C::takewin}, false);
   collecting_ = false;
-  if (m.autoplaying == 10) return;
+  if (m.autoplaying == 10) co_return;
   ui_.Enable({C::btnopenmenu}, true);
   ui_.Enable({C::autoplayon}, true);
   ui_.Enable({C::coinsin}, true);

@@ -42,9 +42,9 @@ void Machine::ShowStakeTexts() {
   if (Product(m.atrisk, 4, text)) ui_.SetText({C::lblsuit}, "Suit Win = " + text);
 }
 
-void Machine::DoublebuttonDown() {
+Task Machine::DoublebuttonDown() {
   const Turn turn(*this);
-  if (!May(Input::OpenGamble)) return;
+  if (!May(Input::OpenGamble)) co_return;
   gambleShown_ = true;
   ui_.Show({C::doublebutton}, false);
   Play(Clip::RESOURCE_ID_130);
@@ -78,22 +78,24 @@ void Machine::DoublebuttonDown() {
   gambleOpen_ = true;
   ShowBank();
   ui_.SetKeyPreview(false);
-  ui_.DoEvents();
-  ui_.Sleep(kGambleOpenWait);
+  co_await ui_.Events();
+  co_await ui_.Pause(kGambleOpenWait);
   ui_.Show({C::doublebutton}, true);
 }
 
 
-void Machine::BetColour(bool red) { Bet(red ? Wager::red : Wager::black, 0); }
-void Machine::BetSuit(int k) {
-  if (k >= 1 && k <= 4) Bet(Wager::suit, k);
+Task Machine::BetColour(bool red) { return Bet(red ? Wager::red : Wager::black, 0); }
+Task Machine::BetSuit(int k) {
+  if (k < 1 || k > 4) return {};
+  return Bet(Wager::suit, k);
 }
 
-void Machine::Bet(Wager wager, int suit) {
+// The card is settled in the books as it is drawn; only then is it shown.
+Task Machine::Bet(Wager wager, int suit) {
   const Turn turn(*this);
   // One card at a time: a second click while a card is being decided would
   // settle the same stake twice.
-  if (!May(Input::CardBet)) return;
+  if (!May(Input::CardBet)) co_return;
   betting_ = true;
   ui_.Resync();
   Play(Clip::RESOURCE_ID_130);
@@ -104,9 +106,7 @@ void Machine::Bet(Wager wager, int suit) {
   if (m.gamblecount > 10) m.gamblecount = 6;
   AddToHistory(card);
   ui_.SetPicture({C::piccardholder}, {ImageList::imagelistcards, card});
-  ui_.DoEvents();
   const bool won = wager == Wager::suit ? card == suit : (wager == Wager::red) == IsRed(card);
-  betting_ = false;
   const long long before = Holdings();
   RoundRecord round = Round(RoundRecord::Kind::card, before);
   round.card = card;
@@ -119,13 +119,11 @@ void Machine::Bet(Wager wager, int suit) {
     Persist();
     round.after = Holdings();
     Recall(round);
-    CloseLostGamble();
-    return;
+    co_await ui_.Events();
+    betting_ = false;
+    co_await CloseLostGamble();
+    co_return;
   }
-  const Clip sound = wager == Wager::red     ? Clip::RESOURCE_ID_114
-                     : wager == Wager::black ? Clip::RESOURCE_ID_117
-                                             : kSuitWinSound[suit];
-  Play(sound);
   const long long product = static_cast<long long>(m.atrisk) * (wager == Wager::suit ? 4 : 2);
   if (product <= std::numeric_limits<std::int32_t>::max()) {
     p.meters.won += product - m.atrisk;
@@ -134,6 +132,12 @@ void Machine::Bet(Wager wager, int suit) {
   Persist();
   round.after = Holdings();
   Recall(round);
+  co_await ui_.Events();
+  betting_ = false;
+  const Clip sound = wager == Wager::red     ? Clip::RESOURCE_ID_114
+                     : wager == Wager::black ? Clip::RESOURCE_ID_117
+                                             : kSuitWinSound[suit];
+  Play(sound);
   for (Ctl c : {C::betred, C::betblack, C::cancelbet}) ui_.Enable({c}, true);
   ShowStakeTexts();
   ui_.Show({C::gamblewin}, true);
@@ -156,15 +160,15 @@ void Machine::AddToHistory(int card) {
 }
 
 // The stake is gone already: the bet has settled it.
-void Machine::CloseLostGamble() {
+Task Machine::CloseLostGamble() {
   ui_.Enable({C::doublebutton}, false);
   Play(Clip::RESOURCE_ID_103);
   ui_.Show({C::lblblackred}, false);
   ui_.Show({C::lblsuit}, false);
   ui_.SetText({C::risklab}, "    No Win  ");
   for (Ctl c : {C::betred, C::betblack, C::cancelbet}) ui_.Enable({c}, false);
-  ui_.DoEvents();
-  ui_.Sleep(kGambleLostWait);
+  co_await ui_.Events();
+  co_await ui_.Pause(kGambleLostWait);
   HideGamble();
   ui_.Enable({C::btnopenmenu}, true);
   ShowBank();

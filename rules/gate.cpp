@@ -23,13 +23,13 @@ constexpr std::array<std::uint16_t, kInputs> kAllowed{
     In(P::Ready, P::Gamble),                               // Lines
     In(P::Ready, P::Gamble),                               // Bet
     In(P::Ready, P::Race, P::PaylineView, P::PaytableView),  // InsertCredit
-    In(P::Ready, P::Spinning),                             // AutoOn
+    In(P::Ready, P::Spinning, P::Race),                    // AutoOn
     kAlways,                                               // AutoOff
     In(P::SeriesComplete),                                 // TakeWin
     In(P::Ready),                                          // OpenGamble
     In(P::Gamble),                                         // CardBet
     In(P::Gamble),                                         // CollectGamble
-    In(P::Ready, P::PaylineView),                          // SideMenu
+    In(P::Ready, P::Spinning, P::PaylineView),             // SideMenu: only EXIT acts in a spin
     In(P::Ready, P::PaylineView),                          // About
     In(P::Ready, P::PaylineView),                          // PaylineView
     In(P::Ready, P::PaylineView),                          // PaytableView

@@ -86,18 +86,15 @@ class GatedControls final : public Controls {
   void Focus(Window w) override { inner_.Focus(w); }
   void SetKeyPreview(bool on) override { inner_.SetKeyPreview(on); }
   bool KeyPreview() const override { return inner_.KeyPreview(); }
-  void StartTimer(Timer t) override { inner_.StartTimer(t); }
-  void StopTimer(Timer t) override { inner_.StopTimer(t); }
-  void SetInterval(Timer t, int ms) override { inner_.SetInterval(t, ms); }
-  bool TimerRunning(Timer t) const override { return inner_.TimerRunning(t); }
-  void DoEvents() override { inner_.DoEvents(); }
-  void Sleep(int ms) override { inner_.Sleep(ms); }
-  void Frame(int ms) override { inner_.Frame(ms); }
+  Scheduler& Loop() const override { return inner_.Loop(); }
+  void PresentFrame() override { inner_.PresentFrame(); }
   void ShowWindow(Window w, bool visible) override { inner_.ShowWindow(w, visible); }
   void SetCaption(Window w, const std::string& caption) override { inner_.SetCaption(w, caption); }
   void Centre(Window w) override { inner_.Centre(w); }
   void SetBusyPointer(bool busy) override { inner_.SetBusyPointer(busy); }
-  void Inform(const std::string& title, const std::string& text) override { inner_.Inform(title, text); }
+  bool ShowInformation(const std::string& title, const std::string& text) override {
+    return inner_.ShowInformation(title, text);
+  }
 
  private:
   static constexpr int kSlots = 27;  // the largest control array, lin, runs to 26

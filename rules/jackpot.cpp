@@ -38,7 +38,7 @@ int HorseTop(int horse) { return 550 * horse + 250; }
 
 }  // namespace
 
-void Machine::StartJackpotFeature() {
+Task Machine::StartJackpotFeature() {
   race_ = true;
   ui_.Resync();
   Play(Clip::RESOURCE_ID_139);
@@ -55,20 +55,20 @@ void Machine::StartJackpotFeature() {
   ui_.StopTimer(Timer::tmrlineflash);
   ui_.ShowAll(C::flasher, false);
   m.jackpotdraw = 0;
-  ui_.Sleep(kBellWait);
-  ui_.DoEvents();
+  co_await ui_.Pause(kBellWait);
+  co_await ui_.Events();
   ui_.StopTimer(Timer::tmrautospin);
   ui_.Enable({C::btnopenmenu}, false);
   ui_.Show({C::btnunloadpays}, false);
   ui_.SetPicture({C::jackpotframe}, {ImageList::ImageListbacks, 1});
   ui_.StartTimer(Timer::tmrbell);
-  ui_.Sleep(kFieldWait);
+  co_await ui_.Pause(kFieldWait);
   ui_.SetKeyPreview(false);
 }
 
-void Machine::tmrbell_Timer() {
+Task Machine::tmrbell_Timer() {
   ui_.Show({C::panfreespin}, false);
-  ui_.DoEvents();
+  co_await ui_.Events();
   ui_.ShowAll(C::Picture, false);
   ui_.Show({C::Line1}, true);
   ui_.Show({C::jackpotframe}, true);
@@ -83,8 +83,8 @@ void Machine::tmrbell_Timer() {
     ui_.Move({C::horse, i}, kStartLeft, HorseTop(i));
   }
   ui_.ShowAll(C::horse, true);
-  ui_.DoEvents();
-  ui_.Sleep(kStartWait);
+  co_await ui_.Events();
+  co_await ui_.Pause(kStartWait);
 }
 
 void Machine::tmrdecidejackpot_Timer() {

@@ -4,6 +4,7 @@
 
 #include "machine.h"
 #include "numbers.h"
+#include "speeds.h"
 
 namespace tavvy {
 namespace {
@@ -55,13 +56,13 @@ constexpr int kWellFrames = 23;
 
 const PaylineDrawing& WinningLineDrawing(int line) { return kDrawings[line - 1]; }
 
-void Machine::tmrlineflash_Timer() {
+Task Machine::tmrlineflash_Timer() {
   const int played = std::min<int>(m.linesplayed, kLines);
   bool anyWin = false;
   for (int i = 1; i <= played; ++i) anyWin = anyWin || m.winningline[i] > 0;
   if (!anyWin) {
     ui_.StopTimer(Timer::tmrlineflash);
-    return;
+    co_return;
   }
   Add(m.lineticks, 1);
   Add(m.blinkphase, 1);
@@ -98,8 +99,8 @@ void Machine::tmrlineflash_Timer() {
       ui_.Show({C::flasher, cell}, lit);
     }
   }
-  ui_.DoEvents();
-  ui_.Sleep(100);
+  co_await ui_.Events();
+  co_await ui_.Pause(kLineFlashWait);
 }
 
 void Machine::ClearLineDisplay() {

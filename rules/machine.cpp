@@ -7,7 +7,14 @@
 namespace tavvy {
 
 Machine::Machine(Controls& ui, Sound& sound, Music& music, RandomSource& random)
-    : ui_(ui, [this](Input input) { return May(input); }), sound_(sound), music_(music), random_(random) {}
+    : ui_(ui, [this](Input input) { return May(input); }), sound_(sound), music_(music), random_(random) {
+  Scheduler& loop = ui.Loop();
+  loop.onTick = [this](Timer t) { return OnTimer(t); };
+  // What the player owns is in the store whenever a handler stops.
+  loop.beforeSuspend = [this] {
+    if (!exiting_) Persist();
+  };
+}
 
 Phase Machine::CurrentPhase() const {
   if (exiting_) return Phase::Exiting;
@@ -33,6 +40,13 @@ bool Machine::May(Input input) const {
       return gambleOpen_ && !betting_;
     case Input::TakeWin:
       return !collecting_;
+    // AUTO ON answers until the race's bell; from the bell on
+    // the panel that holds the button is hidden.
+    case Input::AutoOn:
+      return !race_ || ui_.Visible({Ctl::panfreespin});
+    // Autoplay plays for the player who switched it on, with their limits.
+    case Input::ChangePlayer:
+      return m.autoplaying == 0;
     // The menu and what it leads to are not offered while autoplay runs.
     case Input::SideMenu:
     case Input::About:
@@ -71,18 +85,19 @@ void Machine::Recall(const RoundRecord& round) {
   if (onRound) onRound(round);
 }
 
-void Machine::OnTimer(Timer t) {
+Task Machine::OnTimer(Timer t) {
   const Turn turn(*this);
+  if (exiting_) co_return;
   switch (t) {
-    case Timer::tmrtick: tmrtick_Timer(); break;
-    case Timer::tmrautospin: tmrautospin_Timer(); break;
-    case Timer::Timerwincounter: Timerwincounter_Timer(); break;
-    case Timer::Timerrespin: Timerrespin_Timer(); break;
+    case Timer::tmrtick: co_await tmrtick_Timer(); break;
+    case Timer::tmrautospin: co_await tmrautospin_Timer(); break;
+    case Timer::Timerwincounter: co_await Timerwincounter_Timer(); break;
+    case Timer::Timerrespin: co_await Timerrespin_Timer(); break;
     case Timer::tmrdice: tmrdice_Timer(); break;
-    case Timer::tmrchariot: tmrchariot_Timer(); break;
-    case Timer::tmrlineflash: tmrlineflash_Timer(); break;
+    case Timer::tmrchariot: co_await tmrchariot_Timer(); break;
+    case Timer::tmrlineflash: co_await tmrlineflash_Timer(); break;
     case Timer::Timerscatters: Timerscatters_Timer(); break;
-    case Timer::tmrbell: tmrbell_Timer(); break;
+    case Timer::tmrbell: co_await tmrbell_Timer(); break;
     case Timer::tmrdecidejackpot: tmrdecidejackpot_Timer(); break;
     case Timer::tmrflashwinner: tmrflashwinner_Timer(); break;
     case Timer::Count_: break;

@@ -15,6 +15,7 @@
 #include "recall.h"
 #include "sound.h"
 #include "tables.h"
+#include "task.h"
 
 namespace tavvy {
 
@@ -143,24 +144,32 @@ class Machine {
   // changes the books after they are saved.
   void BeginExit() { exiting_ = true; }
 
+  // An input of the player, or of the window: it runs on the machine's loop,
+  // now if nothing else runs, otherwise at the next pending-events point.
+  void Fire(Task handler) { ui_.Loop().Fire(std::move(handler)); }
+  void Fire(std::function<void()> action) { ui_.Loop().Fire(std::move(action)); }
+
+  // The handlers that may suspend are tasks: Fire them, or await them from
+  // another handler.
+
   // The spin: the Click of btnstartall.
-  void StartSpin();
-  void ChooseStops();
+  Task StartSpin();
+  Task ChooseStops();
   void EvaluateWins();
-  void AnimateReels();
+  Task AnimateReels();
 
   // Timer ticks, dispatched by name.
-  void OnTimer(Timer t);
+  Task OnTimer(Timer t);
 
   // Bet controls, keyboard and autoplay.
-  void PaylinesDown(int i);
+  Task PaylinesDown(int i);
   void BetperlineDown(int i);
-  void CoinsinDown();
-  void KeyPress(int key);
-  void AutoplayOnDown();
-  void AutoplayOffDown();
+  Task CoinsinDown();
+  Task KeyPress(int key);
+  Task AutoplayOnDown();
+  Task AutoplayOffDown();
   // Collecting a free-spin total: the Click of takewin.
-  void TakeWin();
+  Task TakeWin();
 
   // The side menu (pointer over MENU; released on MENU or moved over the
   // bare window), ABOUT and the OPTIONS button.
@@ -171,9 +180,9 @@ class Machine {
 
   // The gamble: opened by the mouse-down of doublebutton; bets on red or
   // black, or on suit k (1 hearts, 2 clubs, 3 diamonds, 4 spades); collect.
-  void DoublebuttonDown();
-  void BetColour(bool red);
-  void BetSuit(int k);
+  Task DoublebuttonDown();
+  Task BetColour(bool red);
+  Task BetSuit(int k);
   void CancelbetClick();
   bool GambleOpen() const { return gambleOpen_; }
   // From the bell to the prize of the jackpot feature.
@@ -181,7 +190,7 @@ class Machine {
 
   // The payline and pay-table views; hovering a line marker draws its line.
   void LinMouseMove(int k);
-  void ViewpaylinesClick();
+  Task ViewpaylinesClick();
   void Btnreturn2gameClick();
   void MnuviewpaytableClick();
   void BtnunloadpaysClick();
@@ -216,26 +225,27 @@ class Machine {
   // phase it left the machine in.
   class Turn;
 
-  void DrawOutcome();
+  Task DrawOutcome();
   Settled SettleSpin();
+  Task ShowSpin();
   Settled SettleFreeSpinBooks();
   Settled SettleBaseBooks();
   bool PayoutStands();
   void GrowJackpots();
-  void AwardFreeSpins();
-  void CountFreeSpin();
+  Task AwardFreeSpins();
+  Task CountFreeSpin();
   void CreditBaseSpin();
   void StopAutoplay();
   // A limit the player set for autoplay has been reached: it ends as AUTO OFF ends it.
   bool AutoplayLimitReached() const;
-  void EndOfSeries();
-  void CollectSeries();
-  void StartJackpotFeature();
+  Task EndOfSeries();
+  Task CollectSeries();
+  Task StartJackpotFeature();
   void Play(Clip c);
-  void Bet(Wager wager, int suit);
+  Task Bet(Wager wager, int suit);
   void AddToHistory(int card);
   void ShowStakeTexts();
-  void CloseLostGamble();
+  Task CloseLostGamble();
   void HideGamble();
   void ReopenAfterGamble();
   // Hides the winning-line display's segments and brings back every marker,
@@ -246,19 +256,19 @@ class Machine {
   RoundRecord SpinRound(long long before) const;
   void Recall(const RoundRecord& round);
 
-  void tmrtick_Timer();
-  void tmrautospin_Timer();
-  void Timerwincounter_Timer();
-  void Timerrespin_Timer();
+  Task tmrtick_Timer();
+  Task tmrautospin_Timer();
+  Task Timerwincounter_Timer();
+  Task Timerrespin_Timer();
   void tmrdice_Timer();
-  void tmrchariot_Timer();
-  void tmrbell_Timer();
+  Task tmrchariot_Timer();
+  Task tmrbell_Timer();
   void tmrdecidejackpot_Timer();
   void tmrflashwinner_Timer();
   void PayRacePrize();
   int PayPrize(Player& q) const;
   bool PrizeDecided() const;
-  void tmrlineflash_Timer();
+  Task tmrlineflash_Timer();
   void Timerscatters_Timer();
 
   GatedControls ui_;
@@ -294,7 +304,9 @@ class Machine::Turn {
   explicit Turn(Machine& machine) : machine_(machine) {}
   Turn(const Turn&) = delete;
   Turn& operator=(const Turn&) = delete;
+  // A handler abandoned by the exit ends here too: the exit's save is final.
   ~Turn() {
+    if (machine_.exiting_) return;
     machine_.ui_.Resync();
     machine_.Persist();
   }

@@ -36,6 +36,9 @@ inline constexpr int kRaceTick = 50;
 inline constexpr int kGambleOpenWait = 1000;
 inline constexpr int kGambleLostWait = 3000;
 
+// The winning-line display holds each of its frames this long (ms).
+inline constexpr int kLineFlashWait = 100;
+
 inline constexpr int kAutoplayStartDelay = 20;  // ticks
 inline constexpr int kPopupAfterLosses = 20;    // base-game spins without a win
 

@@ -51,11 +51,11 @@ int LinesButton(int linesplayed) {
 
 }  // namespace
 
-void Machine::StartSpin() {
+Task Machine::StartSpin() {
   const Turn turn(*this);
   // Besides the ready gate, the phase: no spin inside a spin, a series, a
   // gamble (it would zero the stake), a race or a view.
-  if (!ui_.KeyPreview() || !May(Input::Spin)) return;
+  if (!ui_.KeyPreview() || !May(Input::Spin)) co_return;
   spinning_ = true;
   ui_.Resync();
   ui_.SetText({C::labwin}, "      Good luck");
@@ -64,9 +64,9 @@ void Machine::StartSpin() {
   ShowBank();
   m.jackpotdraw = static_cast<std::int16_t>(Draw(random_, 300));
   if (m.jackpotdraw == 1) {
-    StartJackpotFeature();
+    co_await StartJackpotFeature();
     spinning_ = false;
-    return;
+    co_return;
   }
   int noted = 0;
   if (m.freespinmode != -1) {
@@ -82,8 +82,8 @@ void Machine::StartSpin() {
       ui_.EnableAll(C::paylines, true);
       ui_.Enable({C::btnopenmenu}, true);
       StopAutoplay();
-      ui_.DoEvents();
-      return;
+      co_await ui_.Events();
+      co_return;
     }
     ui_.Show({C::pannomoney}, false);
   }
@@ -101,7 +101,7 @@ void Machine::StartSpin() {
   m.outcome.scattercell.fill(0);
   m.linecells.fill(0);
   ui_.SetKeyPreview(false);
-  ChooseStops();
+  co_await ChooseStops();
   m.keycount = 0;
   for (int k = 1; k <= kLines; ++k) ui_.Enable({C::lin, k}, false);
   if (m.autoplaying == 0) ui_.Enable({C::coinsin}, true);
@@ -109,14 +109,18 @@ void Machine::StartSpin() {
   spinning_ = false;
 }
 
-// A voided outcome is replaced by a fresh draw within the same spin.
-void Machine::ChooseStops() {
+// A voided outcome is replaced by a fresh draw within the same spin. Nothing
+// suspends between a draw and its settlement: the round is in the books
+// before anything of it is shown, and an exit at any point either finds it
+// settled or never drawn.
+Task Machine::ChooseStops() {
   do {
-    DrawOutcome();
+    co_await DrawOutcome();
   } while (SettleSpin() == Settled::Voided);
+  co_await ShowSpin();
 }
 
-void Machine::DrawOutcome() {
+Task Machine::DrawOutcome() {
   ui_.Enable({C::doublebutton}, false);
   ui_.Show({C::pannomoney}, false);
   ui_.StopTimer(Timer::tmrlineflash);
@@ -128,13 +132,13 @@ void Machine::DrawOutcome() {
   ui_.ShowAll(C::lin, true);
   m.blinkphase = 26;  // the first line-display tick after a spin is dark
   ui_.ShowAll(C::Lineflash, false);
-  ui_.DoEvents();
+  co_await ui_.Events();
   for (int cell = 1; cell <= kCells; ++cell) {
     ui_.Show({C::flasher, cell}, false);
     ui_.SetPicture({C::flasher, cell}, {ImageList::ImageList1, 24});
     m.outcome.wildcell[cell] = 0;
   }
-  ui_.DoEvents();
+  co_await ui_.Events();
   for (int r = 1; r <= kReels; ++r) TallyReel(m.outcome, r, Draw(random_, kStops));
 }
 
@@ -152,7 +156,6 @@ void Machine::EvaluateWins() {
 }
 
 Machine::Settled Machine::SettleSpin() {
-  ui_.DoEvents();
   if (p.reelspeed == 0) p.reelspeed = 1;
   if (m.freespinmode == 0) m.freespinwin = 0;
   m.ticks = m.wildframe = 0;
@@ -171,21 +174,26 @@ Machine::Settled Machine::SettleSpin() {
   // The round is settled in the store before its reels turn.
   Persist();
   Recall(SpinRound(before));
-  ui_.DoEvents();
-  AnimateReels();
+  return Settled::Stands;
+}
+
+// What a settled spin shows: the reels, then its win.
+Task Machine::ShowSpin() {
+  co_await ui_.Events();
+  co_await AnimateReels();
   ui_.StartTimer(Timer::tmrtick);
   if (m.freespinmode == 0) {
     const WinRow& row = WinRowFor(m.spinwin);
     m.autoplaydelay = static_cast<std::int16_t>(row.autoplaydelay);
     if (row.sound) Play(*row.sound);
-    ui_.DoEvents();
+    co_await ui_.Events();
   }
   if (m.outcome.scattercount >= 2) ui_.StartTimer(Timer::Timerscatters);
-  if (m.outcome.scattercount >= 3) AwardFreeSpins();
+  if (m.outcome.scattercount >= 3) co_await AwardFreeSpins();
   if (m.spinwin > 0) ui_.StartTimer(Timer::tmrlineflash);
   if (m.freespinmode == -1) {
-    CountFreeSpin();
-    return Settled::Stands;
+    co_await CountFreeSpin();
+    co_return;
   }
   CreditBaseSpin();
   if (m.autoplaying) {
@@ -194,7 +202,6 @@ Machine::Settled Machine::SettleSpin() {
   }
   if (m.spinwin >= 1 && m.freespinsawarded == 0 && m.autoplaying == 0)
     ui_.Enable({C::doublebutton}, true);
-  return Settled::Stands;
 }
 
 // A free spin takes no bet; its win goes to the series total. At most two

@@ -66,16 +66,16 @@ void Machine::LinMouseMove(int k) {
   for (int i = n + 1; i <= 6; ++i) ui_.Show({C::Lineflash, i}, false);
 }
 
-void Machine::ViewpaylinesClick() {
+Task Machine::ViewpaylinesClick() {
   const Turn turn(*this);
-  if (!May(Input::PaylineView)) return;
+  if (!May(Input::PaylineView)) co_return;
   view_ = View::paylines;
   Play(Clip::RESOURCE_ID_128);
   ui_.Show({C::takewin}, false);
   ui_.StopTimer(Timer::tmrlineflash);
   ui_.StopTimer(Timer::tmrautospin);
   ui_.ShowAll(C::Lineflash, false);
-  ui_.DoEvents();
+  co_await ui_.Events();
   ui_.Show({C::jackpotframe}, false);
   ui_.Enable({C::btnopenmenu}, true);
   ui_.Show({C::panfreespin}, false);
@@ -83,12 +83,12 @@ void Machine::ViewpaylinesClick() {
   HideGambleTexts(ui_);
   ui_.EnableAll(C::lin, true);
   ui_.ShowAll(C::lin, true);
-  ui_.DoEvents();
+  co_await ui_.Events();
   ui_.StopTimer(Timer::tmrlineflash);
   ui_.StopTimer(Timer::Timerscatters);
   ui_.SetKeyPreview(false);
   ui_.Show({C::Btnreturn2game}, true);
-  ui_.DoEvents();
+  co_await ui_.Events();
   ui_.Show({C::btnunloadpays}, false);
   ui_.Show({C::menupic}, false);
 }

@@ -23,8 +23,8 @@ int NextStep(std::int32_t wincount) {
 
 }  // namespace
 
-void Machine::Timerwincounter_Timer() {
-  ui_.DoEvents();
+Task Machine::Timerwincounter_Timer() {
+  co_await ui_.Events();
   if (m.freespinmode == -1) {
     ui_.SetText({C::labwin}, std::to_string(m.freespinwin));
     ui_.SetText({C::lblwin}, Money(m.spinwin));
@@ -32,9 +32,9 @@ void Machine::Timerwincounter_Timer() {
     m.wincount = 0;
     m.rollstep = 0;
     ui_.Enable({C::takewin}, false);
-    ui_.DoEvents();
+    co_await ui_.Events();
     if (m.outcome.scattercount < 3) ui_.StartTimer(Timer::Timerrespin);
-    return;
+    co_return;
   }
   if (p.winroll == 0) m.wincount = m.spinwin;
   Add(m.wincount, m.rollstep);
@@ -45,7 +45,7 @@ void Machine::Timerwincounter_Timer() {
     ShowBank();
     ui_.StopTimer(Timer::Timerwincounter);
     m.wincount = 0;
-    return;
+    co_return;
   }
   ui_.SetText({C::labwin}, std::to_string(m.wincount));
   ui_.SetText({C::lblwin}, Money(m.wincount));

@@ -41,8 +41,11 @@ Game::Game(RandomSource& random, SettingsStore& store)
     recall_->show();
   };
   window.onAutoplayLimits = [this] {
-    LimitsDialog dialog(machine.p, &window);
-    if (dialog.exec() == QDialog::Accepted) machine.Persist();
+    // Modal to the game's window without stopping its loop.
+    auto* dialog = new LimitsDialog(machine.p, &window);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(dialog, &QDialog::accepted, dialog, [this] { machine.Persist(); });
+    dialog->open();
   };
   // The way back to the main window, for the about window and the popup.
   about::GameWeb().platform.showMain = [this] {

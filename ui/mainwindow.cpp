@@ -12,7 +12,6 @@
 #include <QScreen>
 #include <algorithm>
 #include <cmath>
-#include <thread>
 
 #include "items.h"
 #include "layout.h"
@@ -59,8 +58,6 @@ constexpr const char* kListNames[] = {"ImageList1", "ImageList2", "imagelistcard
 constexpr const char* kAutoSize = "autosize";
 constexpr const char* kBaseFont = "baseFont";
 
-constexpr qint64 kChainBreakNs = 100'000'000;  // a longer gap starts a new animation
-
 const char* kNoMoney =
     "Not enough credit for this bet !, reduce your bet or click the \"Insert Credit Button\" for more credit.";
 
@@ -79,16 +76,25 @@ MainWindow::MainWindow() {
   setFont(FontOf(Face::Window));
   Build();
   WireActions();
-  for (int t = 0; t < kTimers; ++t) {
-    timers_[t].setInterval(DefaultInterval(static_cast<Timer>(t)));
-    connect(&timers_[t], &QTimer::timeout, this, [this, t] { Tick(static_cast<Timer>(t)); });
-  }
-  timers_[static_cast<int>(Timer::tmrtick)].start();
   clock_.start();
+  loop_.clock = [this] { return clock_.elapsed(); };
+  loop_.onWakeChanged = [this] { Arm(); };
+  // Frames are paced to the millisecond.
+  wake_.setTimerType(Qt::PreciseTimer);
+  wake_.setSingleShot(true);
+  connect(&wake_, &QTimer::timeout, this, [this] {
+    if (shutDown_) return;
+    loop_.Run();
+    // The options window may have switched the sound meanwhile.
+    if (machine_) sound_->ShowOn(machine_->SoundOn());
+  });
+  loop_.StartTimer(Timer::tmrtick);
   qApp->installEventFilter(this);
 }
 
 MainWindow::~MainWindow() {
+  loop_.onWakeChanged = nullptr;
+  loop_.Abandon();
   qApp->removeEventFilter(this);
   if (popup_) delete popup_.data();
 }
@@ -141,10 +147,13 @@ void MainWindow::BuildMoreMenu() {
     button->SetPicture(QLatin1String(entry.picture));
     button->setAccessibleName(QLatin1String(entry.name));
     Place(button, QRect(5, entry.top, 107, 38));
+    // Entries of the menu that leave the game, as ABOUT does: not in a spin.
     button->click = [this, open = entry.open] {
-      if (!machine_ || shutDown_ || !machine_->May(Input::SideMenu)) return;
-      machine_->CloseSideMenu();
-      if (*open) (*open)();
+      Act([this, open] {
+        if (!machine_->May(Input::About)) return;
+        machine_->CloseSideMenu();
+        if (*open) (*open)();
+      });
     };
   }
 }
@@ -250,17 +259,20 @@ void MainWindow::Hold(ControlRef button, std::function<void()> down, ControlRef 
                       std::function<bool()> releaseShowsTwin) {
   auto* b = static_cast<PictureButton*>(Widget(button));
   b->down = [this, b, twin = Widget(showOnRelease), down = std::move(down), releaseShowsTwin = std::move(releaseShowsTwin)] {
-    released_ = twin;
+    // Which button comes back is decided at the release: the press may
+    // still be waiting for its turn, or for a message box, until then.
+    released_ = [b, twin, releaseShowsTwin] { return !releaseShowsTwin || releaseShowsTwin() ? twin : b; };
     if (machine_ && !shutDown_ && down) down();
-    QWidget* again = !releaseShowsTwin || releaseShowsTwin() ? twin : b;
-    if (released_ == twin) released_ = again;
-    // A message box opened by the press swallows the release; the button
-    // must still come back, or the first autoplay would show AUTO ON.
-    if (released_ == again && !(QGuiApplication::mouseButtons() & Qt::LeftButton)) {
-      released_ = nullptr;
-      if (!shutDown_) again->show();
-    }
+    // A press that came from the keyboard, or a box that swallowed the
+    // release: the button must still come back.
+    if (!(QGuiApplication::mouseButtons() & Qt::LeftButton) && loop_.Idle()) ApplyRelease();
   };
+}
+
+void MainWindow::ApplyRelease() {
+  if (!released_) return;
+  QWidget* again = std::exchange(released_, nullptr)();
+  if (!shutDown_) again->show();
 }
 
 void MainWindow::Click(ControlRef button, std::function<void()> click) {
@@ -271,20 +283,20 @@ void MainWindow::Click(ControlRef button, std::function<void()> click) {
 
 void MainWindow::WireActions() {
   for (int i = 1; i <= 5; ++i) {
-    Hold({C::paylines, i}, [this, i] { machine_->PaylinesDown(i); }, {C::paylines, i});
-    Hold({C::betperline, i}, [this, i] { machine_->BetperlineDown(i); }, {C::betperline, i});
+    Hold({C::paylines, i}, [this, i] { Act(machine_->PaylinesDown(i)); }, {C::paylines, i});
+    Hold({C::betperline, i}, [this, i] { Act([this, i] { machine_->BetperlineDown(i); }); }, {C::betperline, i});
   }
-  Hold({C::coinsin}, [this] { machine_->CoinsinDown(); }, {C::coinsin});
+  Hold({C::coinsin}, [this] { Act(machine_->CoinsinDown()); }, {C::coinsin});
   // A press that could not start autoplay (too little credit) must not leave AUTO OFF on view.
-  Hold({C::autoplayon}, [this] { machine_->AutoplayOnDown(); }, {C::autoplayoff},
+  Hold({C::autoplayon}, [this] { Act(machine_->AutoplayOnDown()); }, {C::autoplayoff},
        [this] { return machine_ && machine_->m.autoplaying != 0; });
-  Hold({C::autoplayoff}, [this] { machine_->AutoplayOffDown(); }, {C::autoplayon});
-  Hold({C::btnopenmenu}, [this] { machine_->BtnopenmenuDown(); }, {C::btnopenmenu});
-  Hold({C::doublebutton}, [this] { machine_->DoublebuttonDown(); }, {C::doublebutton});
-  Click({C::betred}, [this] { machine_->BetColour(true); });
-  Click({C::betblack}, [this] { machine_->BetColour(false); });
-  for (int k = 1; k <= 4; ++k) Click({C::suitbet, k}, [this, k] { machine_->BetSuit(k); });
-  Click({C::cancelbet}, [this] { machine_->CancelbetClick(); });
+  Hold({C::autoplayoff}, [this] { Act(machine_->AutoplayOffDown()); }, {C::autoplayon});
+  Hold({C::btnopenmenu}, [this] { Act([this] { machine_->BtnopenmenuDown(); }); }, {C::btnopenmenu});
+  Hold({C::doublebutton}, [this] { Act(machine_->DoublebuttonDown()); }, {C::doublebutton});
+  Click({C::betred}, [this] { Act(machine_->BetColour(true)); });
+  Click({C::betblack}, [this] { Act(machine_->BetColour(false)); });
+  for (int k = 1; k <= 4; ++k) Click({C::suitbet, k}, [this, k] { Act(machine_->BetSuit(k)); });
+  Click({C::cancelbet}, [this] { Act([this] { machine_->CancelbetClick(); }); });
   // The side menu opens by merely pointing at MENU (see the mouse moves below).
   auto* menu = static_cast<PictureButton*>(Widget({C::btnmenu}));
   menu->down = [this] { Act([this] { machine_->OpenSideMenu(); }); };
@@ -292,18 +304,19 @@ void MainWindow::WireActions() {
   menu->setMouseTracking(true);
   for (int k = 1; k <= 26; ++k) Widget({C::lin, k})->setMouseTracking(true);
   setMouseTracking(true);
-  Click({C::about}, [this] { machine_->AboutClick(); });
-  Click({C::viewpaylines}, [this] { machine_->ViewpaylinesClick(); });
-  Click({C::mnuviewpaytable}, [this] { machine_->MnuviewpaytableClick(); });
-  Click({C::Btnreturn2game}, [this] { machine_->Btnreturn2gameClick(); });
-  Click({C::btnunloadpays}, [this] { machine_->BtnunloadpaysClick(); });
-  Click({C::takewin}, [this] { machine_->TakeWin(); });
+  Click({C::about}, [this] { Act([this] { machine_->AboutClick(); }); });
+  Click({C::viewpaylines}, [this] { Act(machine_->ViewpaylinesClick()); });
+  Click({C::mnuviewpaytable}, [this] { Act([this] { machine_->MnuviewpaytableClick(); }); });
+  Click({C::Btnreturn2game}, [this] { Act([this] { machine_->Btnreturn2gameClick(); }); });
+  Click({C::btnunloadpays}, [this] { Act([this] { machine_->BtnunloadpaysClick(); }); });
+  Click({C::takewin}, [this] { Act(machine_->TakeWin()); });
+  // The ways out act at once, whatever runs: every round is in the books.
   Click({C::btnquit}, [this] {
     if (keyPreview_) Exit();
   });
   Click({C::xit}, [this] { Exit(); });
   connect(static_cast<QPushButton*>(Widget({C::btnstartall})), &QPushButton::clicked, this, [this] {
-    if (machine_ && !shutDown_) machine_->StartSpin();
+    if (machine_ && !shutDown_) Act(machine_->StartSpin());
   });
 }
 
@@ -378,25 +391,13 @@ void MainWindow::Focus(Window w) {
   setFocus();
 }
 
-void MainWindow::StartTimer(Timer t) {
-  if (!shutDown_) timers_[static_cast<int>(t)].start();
-}
-
-void MainWindow::StopTimer(Timer t) { timers_[static_cast<int>(t)].stop(); }
-
-void MainWindow::SetInterval(Timer t, int ms) { timers_[static_cast<int>(t)].setInterval(ms); }
-
-bool MainWindow::TimerRunning(Timer t) const { return timers_[static_cast<int>(t)].isActive(); }
-
-// A tick whose handler is still running (it let events run inside) is dropped.
-void MainWindow::Tick(Timer t) {
-  bool& ticking = ticking_[static_cast<int>(t)];
-  if (!machine_ || shutDown_ || ticking) return;
-  ticking = true;
-  machine_->OnTimer(t);
-  ticking = false;
-  // The options window may have switched the sound meanwhile.
-  if (t == Timer::tmrtick) sound_->ShowOn(machine_->SoundOn());
+void MainWindow::Arm() {
+  const auto next = loop_.NextWake();
+  if (!next || shutDown_) {
+    wake_.stop();
+    return;
+  }
+  wake_.start(static_cast<int>(std::clamp<long long>(*next - clock_.elapsed(), 0, 1'000'000)));
 }
 
 void MainWindow::ToggleSound() {
@@ -435,31 +436,15 @@ bool MainWindow::WindowKey(const QKeyEvent& key) {
   return false;
 }
 
-void MainWindow::DoEvents() {
-  if (!shutDown_) QCoreApplication::processEvents();
-}
-
 void MainWindow::FlushPainting() {
   QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
 }
 
-void MainWindow::Sleep(int ms) {
-  if (shutDown_) return;
-  FlushPainting();
-  std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-}
-
-// Each pause ends `ms` after the end of the previous frame's pause, so the
-// time spent drawing does not stretch the animation.
-void MainWindow::Frame(int ms) {
+void MainWindow::PresentFrame() {
   if (shutDown_) return;
   ++frames_;
   if (isVisible()) repaint(reelRegion_);
   FlushPainting();
-  const qint64 now = clock_.nsecsElapsed();
-  if (now - frameDeadline_ > kChainBreakNs) frameDeadline_ = now;
-  frameDeadline_ = std::max(now, frameDeadline_ + ms * qint64{1'000'000});
-  std::this_thread::sleep_for(std::chrono::nanoseconds(frameDeadline_ - now));
 }
 
 void MainWindow::ShowWindow(Window w, bool visible) {
@@ -509,11 +494,23 @@ void MainWindow::SetBusyPointer(bool busy) {
     QApplication::restoreOverrideCursor();
 }
 
-void MainWindow::Inform(const std::string& title, const std::string& text) {
-  if (shutDown_) return;
+bool MainWindow::ShowInformation(const std::string& title, const std::string& text) {
+  if (shutDown_) return true;
   QString body = QString::fromStdString(text);
   body.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  QMessageBox::information(this, QString::fromStdString(title), body);
+  // Modal to the game's window, but the loop goes on: the handler that asked
+  // waits for the answer, nothing else of the game runs meanwhile.
+  auto* box = new QMessageBox(QMessageBox::Information, QString::fromStdString(title), body, QMessageBox::Ok, this);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  connect(box, &QMessageBox::finished, this, [this] {
+    if (shutDown_) return;
+    loop_.Answered();
+    loop_.Run();
+    // The box took the release of the button that opened it.
+    if (!(QGuiApplication::mouseButtons() & Qt::LeftButton)) ApplyRelease();
+  });
+  box->open();
+  return false;
 }
 
 void MainWindow::paintEvent(QPaintEvent*) {
@@ -543,8 +540,12 @@ void MainWindow::changeEvent(QEvent* e) {
   }
 }
 
-void MainWindow::Act(const std::function<void()>& action) {
-  if (machine_ && !shutDown_) action();
+void MainWindow::Act(std::function<void()> action) {
+  if (machine_ && !shutDown_) loop_.Fire(std::move(action));
+}
+
+void MainWindow::Act(Task handler) {
+  if (machine_ && !shutDown_) loop_.Fire(std::move(handler));
 }
 
 // Pointer moves: over MENU it opens the side menu, over the bare window it
@@ -572,9 +573,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
   if (e->type() == QEvent::FocusIn) watched->setProperty("keyboardFocus", tabbing_);
   if (e->type() == QEvent::MouseMove) MouseMoved(watched, static_cast<QMouseEvent*>(e));
   if (e->type() == QEvent::MouseButtonRelease && released_) {
-    QWidget* again = released_;
-    released_ = nullptr;
-    again->show();
+    ApplyRelease();
     return false;
   }
   if (e->type() != QEvent::KeyPress) return false;
@@ -583,7 +582,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
   // The window sees every key before its controls.
   if (!shutDown_ && WindowKey(*static_cast<QKeyEvent*>(e))) return true;
   const QString text = static_cast<QKeyEvent*>(e)->text();
-  if (!text.isEmpty() && machine_ && !shutDown_) machine_->KeyPress(text.at(0).unicode());
+  if (!text.isEmpty() && machine_ && !shutDown_) Act(machine_->KeyPress(text.at(0).unicode()));
   return true;
 }
 
@@ -597,7 +596,8 @@ void MainWindow::Exit() {
 
 void MainWindow::Shutdown() {
   shutDown_ = true;
-  for (QTimer& timer : timers_) timer.stop();
+  for (int t = 0; t < kTimers; ++t) loop_.StopTimer(static_cast<Timer>(t));
+  wake_.stop();
   if (popup_) popup_->hide();
   hide();
 }

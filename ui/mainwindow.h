@@ -77,13 +77,8 @@ class MainWindow final : public QWidget, public Controls {
   void Focus(Window w) override;
   void SetKeyPreview(bool on) override { keyPreview_ = on; }
   bool KeyPreview() const override { return keyPreview_; }
-  void StartTimer(Timer t) override;
-  void StopTimer(Timer t) override;
-  void SetInterval(Timer t, int ms) override;
-  bool TimerRunning(Timer t) const override;
-  void DoEvents() override;
-  void Sleep(int ms) override;
-  void Frame(int ms) override;
+  Scheduler& Loop() const override { return loop_; }
+  void PresentFrame() override;
   void ShowWindow(Window w, bool visible) override;
   void SetCaption(Window w, const std::string& caption) override;
   void Centre(Window w) override;
@@ -91,7 +86,7 @@ class MainWindow final : public QWidget, public Controls {
   // has less room; never larger than the screen's available area.
   void FitToScreen();
   void SetBusyPointer(bool busy) override;
-  void Inform(const std::string& title, const std::string& text) override;
+  bool ShowInformation(const std::string& title, const std::string& text) override;
 
  protected:
   void paintEvent(QPaintEvent*) override;
@@ -116,18 +111,24 @@ class MainWindow final : public QWidget, public Controls {
   void Hold(ControlRef button, std::function<void()> down, ControlRef showOnRelease,
             std::function<bool()> releaseShowsTwin = {});
   void Click(ControlRef button, std::function<void()> click);
-  void Act(const std::function<void()>& action);
+  // An input of the player for the machine's loop: now, or when the handler
+  // under way lets inputs run.
+  void Act(std::function<void()> action);
+  void Act(Task handler);
+  // Shows again the button whose press hid it, as its release would.
+  void ApplyRelease();
+  // The loop's next wake-up on the wall clock.
+  void Arm();
   void MouseMoved(QObject* watched, QMouseEvent* e);
   bool WindowKey(const QKeyEvent& key);
   void ToggleSound();
-  void Tick(Timer t);
   void Exit();
   void FlushPainting();
 
   Machine* machine_ = nullptr;
   std::map<int, QWidget*> widgets_;
-  std::array<QTimer, kTimers> timers_;
-  std::array<bool, kTimers> ticking_{};
+  mutable Scheduler loop_;
+  QTimer wake_;
   QRegion reelRegion_;
   SoundButton* sound_ = nullptr;
   QLabel* return_ = nullptr;  // under the pay table, where the panel stood
@@ -141,10 +142,9 @@ class MainWindow final : public QWidget, public Controls {
   bool exiting_ = false;
   int frames_ = 0;
   bool busy_ = false;
-  // The held button, and the button its release shows again.
-  QWidget* released_ = nullptr;
+  // What the release of the held button shows again, decided when it comes.
+  std::function<QWidget*()> released_;
   QElapsedTimer clock_;
-  qint64 frameDeadline_ = 0;  // ns on clock_
   QPointer<Popup> popup_;
 };
 

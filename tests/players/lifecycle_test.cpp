@@ -101,7 +101,7 @@ void WinAndOfferTheGamble(Game& game) {
   game.store.Seed("bank", "1000");
   StartUp(game.context);
   game.random.QueueSpin({2, 10, 22, 10, 2});
-  game.machine.StartSpin();
+  game.machine.Fire(game.machine.StartSpin());
   game.ui.RunUntil([&] { return game.ui.KeyPreview() && !game.ui.TimerRunning(Timer::Timerwincounter); });
   ASSERT_EQ(game.machine.p.bank, 1000 - 25 + 250);
 }
@@ -109,7 +109,7 @@ void WinAndOfferTheGamble(Game& game) {
 TEST(Activate, DuringAGambleOffersNeitherOptionsNorAnotherPlayer) {
   Game game;
   WinAndOfferTheGamble(game);
-  game.machine.DoublebuttonDown();
+  game.machine.Fire(game.machine.DoublebuttonDown());
   Activate(game.context);
   EXPECT_FALSE(game.ui.At(Ctl::btnopenmenu).enabled);
   EXPECT_TRUE((game.ui[{Ctl::betperline, 1}].enabled));  // the bet may change; the stake does not
@@ -138,7 +138,7 @@ TEST(ChangePlayer, AndDeleteWithdrawTheGambleOnOffer) {
     Game game;
     WinAndOfferTheGamble(game);
     ASSERT_TRUE(c.act(game.context));
-    game.machine.DoublebuttonDown();
+    game.machine.Fire(game.machine.DoublebuttonDown());
     EXPECT_FALSE(game.machine.GambleOpen());
     EXPECT_EQ(game.machine.p.bank, 0);
     EXPECT_FALSE(game.ui.At(Ctl::doublebutton).enabled);
@@ -190,7 +190,7 @@ TEST(WriteThrough, TheStoreHoldsTheRoundBeforeItIsShown) {
   const Moment moments[] = {
       {"credit inserted",
        [&](Game& game) {
-         game.machine.CoinsinDown();
+         game.machine.Fire(game.machine.CoinsinDown());
          look(game);
        },
        1000 + 5000, "0"},
@@ -200,17 +200,17 @@ TEST(WriteThrough, TheStoreHoldsTheRoundBeforeItIsShown) {
          game.random.afterDraw = [&](int draw) {
            if (draw == 7) game.ui.Post([&] { look(game); });  // after the bet, before the reels
          };
-         game.machine.StartSpin();
+         game.machine.Fire(game.machine.StartSpin());
        },
        1000 - 25 + 175, "1"},
       {"a card won in the gamble",
        [&](Game& game) {
          game.random.QueueSpin({2, 10, 22, 10, 2});  // pays 250
-         game.machine.StartSpin();
+         game.machine.Fire(game.machine.StartSpin());
          game.ui.RunUntil([&] { return game.ui.KeyPreview() && !game.ui.TimerRunning(Timer::Timerwincounter); });
-         game.machine.DoublebuttonDown();
+         game.machine.Fire(game.machine.DoublebuttonDown());
          game.random.queue.push_back(ScriptedRandom::For(1, 4));  // hearts: red doubles the stake
-         game.machine.BetColour(true);
+         game.machine.Fire(game.machine.BetColour(true));
          look(game);
        },
        1000 - 25 + 500, "1"},
@@ -220,7 +220,7 @@ TEST(WriteThrough, TheStoreHoldsTheRoundBeforeItIsShown) {
          game.random.onEmpty = [&] {
            for (int horse = 1; horse <= 10; ++horse) game.random.queue.push_back(horse == 5 ? 0.999 : 0.0);
          };
-         game.machine.StartSpin();
+         game.machine.Fire(game.machine.StartSpin());
          game.ui.RunUntil([&] { return game.ui.TimerRunning(Timer::tmrflashwinner); });
          game.random.onEmpty = nullptr;
          look(game);
@@ -239,30 +239,31 @@ TEST(WriteThrough, TheStoreHoldsTheRoundBeforeItIsShown) {
   }
 }
 
-struct GameEnded {};
-
-TEST(ExitGame, InTheMiddleOfASettlementKeepsTheWin) {
+TEST(ExitGame, InTheMiddleOfASettlementKeepsTheWinAndNothingResumes) {
   Game game;
   game.store.Seed("bank", "1000");
   StartUp(game.context);
   // Not the jackpot draw; stops 1, 10, 1, 1, 1 pay 175 on 25 lines; the payout draw lets it stand.
   game.random.queue = {0.5, 0.0, 9.5 / 22, 0.0, 0.0, 0.0, 0.0};
+  bool settled = false;
+  game.random.afterDraw = [&](int draw) { settled = draw == 7; };  // the payout draw comes after the bet
   long long bankAtExit = -1;
-  int winAtExit = -1;
-  game.random.afterDraw = [&](int draw) {
-    if (draw != 7) return;  // the payout draw comes after the bet is taken
-    game.ui.Post([&] {
-      bankAtExit = game.machine.p.bank;
-      winAtExit = game.machine.m.spinwin;
-      ExitGame(game.context);
-      throw GameEnded{};  // the caller ends the program
-    });
+  int framesAtExit = -1;
+  // The first point after the draw where the window would let the player act.
+  game.ui.Loop().onSuspend = [&](Scheduler::Suspension) {
+    if (!settled || framesAtExit >= 0) return;
+    bankAtExit = game.machine.p.bank;
+    framesAtExit = game.ui.frames;
+    ExitGame(game.context);
   };
-  EXPECT_THROW(game.machine.StartSpin(), GameEnded);
+  game.machine.Fire(game.machine.StartSpin());
   EXPECT_EQ(bankAtExit, 1000 - 25);
-  EXPECT_EQ(winAtExit, 175);
   EXPECT_EQ(game.store.Get("vestrill", "player1", "bank"), std::to_string(1000 - 25 + 175));
   EXPECT_EQ(game.store.Get("vestrill", "player1", "wager"), "25");
+  // The spin was abandoned where the exit found it.
+  EXPECT_TRUE(game.ui.Loop().Idle());
+  EXPECT_EQ(game.ui.frames, framesAtExit);
+  EXPECT_EQ(game.machine.p.bank, 1000 - 25 + 175);
 }
 
 }  // namespace

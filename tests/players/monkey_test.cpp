@@ -172,23 +172,23 @@ struct Monkey {
                   std::to_string(m.m.freespinwin) + " risk " + std::to_string(m.m.atrisk));
     if (log.size() > 40) log.erase(log.begin());
     switch (action) {
-      case 1: Press({C::paylines, i}, [&] { m.PaylinesDown(i); }); break;
+      case 1: Press({C::paylines, i}, [&] { m.Fire(m.PaylinesDown(i)); }); break;
       case 2: Press({C::betperline, i}, [&] { m.BetperlineDown(i); }); break;
-      case 3: Press({C::coinsin}, [&] { m.CoinsinDown(); }); break;
-      case 4: case 5: m.KeyPress(Pick(3) == 1 ? 'a' : ' '); break;
+      case 3: Press({C::coinsin}, [&] { m.Fire(m.CoinsinDown()); }); break;
+      case 4: case 5: m.Fire(m.KeyPress(Pick(3) == 1 ? 'a' : ' ')); break;
       case 6:
         if (!Ui().Visible({C::autoplayoff}))
-          Press({C::autoplayon}, [&] { m.AutoplayOnDown(); }, m.m.autoplaying ? ControlRef{C::autoplayoff} : ControlRef{C::autoplayon});
+          Press({C::autoplayon}, [&] { m.Fire(m.AutoplayOnDown()); }, m.m.autoplaying ? ControlRef{C::autoplayoff} : ControlRef{C::autoplayon});
         break;
-      case 7: Press({C::autoplayoff}, [&] { m.AutoplayOffDown(); }, ControlRef{C::autoplayon}); break;
-      case 8: if (Reachable({C::takewin})) m.TakeWin(); break;
-      case 9: Press({C::doublebutton}, [&] { m.DoublebuttonDown(); }); break;
-      case 10: if (Reachable({C::betred})) m.BetColour(Pick(2) == 1); break;
-      case 11: if (Reachable({C::suitbet, i % 4 + 1})) m.BetSuit(i % 4 + 1); break;
+      case 7: Press({C::autoplayoff}, [&] { m.Fire(m.AutoplayOffDown()); }, ControlRef{C::autoplayon}); break;
+      case 8: if (Reachable({C::takewin})) m.Fire(m.TakeWin()); break;
+      case 9: Press({C::doublebutton}, [&] { m.Fire(m.DoublebuttonDown()); }); break;
+      case 10: if (Reachable({C::betred})) m.Fire(m.BetColour(Pick(2) == 1)); break;
+      case 11: if (Reachable({C::suitbet, i % 4 + 1})) m.Fire(m.BetSuit(i % 4 + 1)); break;
       case 12: if (Reachable({C::cancelbet})) m.CancelbetClick(); break;
       case 13: if (Reachable({C::btnmenu})) m.OpenSideMenu(); break;
       case 14: if (Reachable({C::mnuviewpaytable})) m.MnuviewpaytableClick(); break;
-      case 15: if (Reachable({C::viewpaylines})) m.ViewpaylinesClick(); break;
+      case 15: if (Reachable({C::viewpaylines})) m.Fire(m.ViewpaylinesClick()); break;
       case 16: if (Reachable({C::Btnreturn2game})) m.Btnreturn2gameClick(); break;
       case 17: if (Reachable({C::btnunloadpays})) m.BtnunloadpaysClick(); break;
       case 18: {
@@ -255,7 +255,7 @@ struct Monkey {
     FakeControls& ui = Ui();
     return ui.RunUntil(
         [&] {
-          if (m.m.autoplaying) m.AutoplayOffDown();
+          if (m.m.autoplaying) m.Fire(m.AutoplayOffDown());
           const Phase phase = m.CurrentPhase();
           return phase == Phase::SeriesComplete || phase == Phase::Gamble || phase == Phase::PaylineView ||
                  phase == Phase::PaytableView || (phase == Phase::Ready && ui.KeyPreview() && ui.Visible({C::panfreespin}));

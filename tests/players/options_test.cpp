@@ -260,10 +260,10 @@ TEST_F(OptionsWindowTest, AStakeOutOfBankKeepsThePlayerInTheSlot) {
   p_.machinepay = 3;
   p_.reelspeed = 10;
   game_.random.QueueSpin({2, 10, 22, 10, 2});  // wins 250
-  game_.machine.StartSpin();
+  game_.machine.Fire(game_.machine.StartSpin());
   game_.ui.RunUntil([&] { return game_.ui.KeyPreview() && !game_.ui.TimerRunning(Timer::Timerwincounter); });
   Open();
-  game_.machine.DoublebuttonDown();
+  game_.machine.Fire(game_.machine.DoublebuttonDown());
   ASSERT_TRUE(game_.machine.GambleOpen());
   auto* other = Find<QAbstractButton>("machine2");
   EXPECT_FALSE(other->isEnabled());

@@ -86,7 +86,7 @@ TEST(RecallBook, TheGameRecallsEachRoundOfTheCurrentSlot) {
   game.store.Seed("bank", "1000");
   StartUp(game.context);
   game.random.QueueSpin({2, 10, 22, 10, 2});  // wins 250
-  game.machine.StartSpin();
+  game.machine.Fire(game.machine.StartSpin());
   const auto rounds = book.Rounds(1);
   ASSERT_EQ(rounds.size(), 1u);
   EXPECT_EQ(rounds[0].kind, RoundRecord::Kind::spin);

@@ -18,7 +18,7 @@ TEST(Animation, EveryReelEndsAtItsRestingPlaceWithTheDesignedFrames) {
       rig.machine.p.reelspeed = static_cast<std::int16_t>(speed.reelspeed);
       rig.machine.m.outcome = OutcomeOf(stops);
       const long long before = rig.ui.now;
-      rig.machine.AnimateReels();
+      rig.machine.Fire(rig.machine.AnimateReels());
       EXPECT_EQ(rig.ui.frames, speed.frames) << "speed " << speed.reelspeed;
       EXPECT_EQ(rig.ui.now - before, static_cast<long long>(speed.frames) * speed.pause);
       for (int r = 1; r <= 5; ++r) {
@@ -38,7 +38,7 @@ TEST(Animation, EachReelIsAtRestBeforeTheNextStops) {
   Rig rig;
   rig.machine.p.reelspeed = 1;
   rig.machine.m.outcome = OutcomeOf({3, 8, 12, 16, 20});
-  rig.machine.AnimateReels();
+  rig.machine.Fire(rig.machine.AnimateReels());
   // Speed 1: 18 frames of phase 1, then 30 per phase; the creep ends on the
   // last frame of the phase after the reel stopped.
   const auto& f = rig.ui.frameTops;
@@ -65,7 +65,7 @@ TEST(Animation, StopAndWellSounds) {
     Rig rig;
     rig.machine.m.freespinmode = c.freespinmode;
     rig.machine.m.outcome = OutcomeOf(c.stops);
-    rig.machine.AnimateReels();
+    rig.machine.Fire(rig.machine.AnimateReels());
     EXPECT_EQ(rig.sound.played, c.clips);
   }
 }

@@ -35,7 +35,7 @@ TEST(AutoplayLimits, EachLimitEndsAutoplayAndNoneKeepsItGoing) {
       rig.NoJackpot();
       rig.Outcome(limit.spins[std::min(next++, limit.spins.size() - 1)], 1);
     };
-    rig.machine.AutoplayOnDown();
+    rig.machine.Fire(rig.machine.AutoplayOnDown());
     rig.ui.RunUntil([&] { return rig.machine.m.autoplaying == 0 || rig.machine.p.games >= 30; }, 3600000);
     rig.random.onEmpty = nullptr;
     rig.random.queue.clear();
@@ -59,7 +59,7 @@ TEST(AutoplayLimits, FreeSpinsWonEndAutoplayOnceTheSeriesIsCollected) {
     rig.Outcome(spin == 1 ? kThreeWells : kNoWin, 1);
     if (spin > 12) rig.NoJackpot();
   };
-  rig.machine.AutoplayOnDown();
+  rig.machine.Fire(rig.machine.AutoplayOnDown());
   ASSERT_TRUE(rig.ui.RunUntil([&] { return rig.machine.m.autoplaying == 0; }, 3600000));
   rig.random.onEmpty = nullptr;
   rig.random.queue.clear();

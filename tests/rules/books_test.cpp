@@ -21,9 +21,9 @@ TEST(Books, BalanceAfterEveryRound) {
     const long long start = p.bank;
     int series = 0;
     for (int request = 0; request < 400; ++request) {
-      if (p.bank < machine.TotalBet()) machine.CoinsinDown();
+      if (p.bank < machine.TotalBet()) machine.Fire(machine.CoinsinDown());
       machine.BetperlineDown(1 + request % 5);
-      machine.StartSpin();
+      machine.Fire(machine.StartSpin());
       ui.RunUntil([&] {
         const bool racing = machine.Racing();
         return ui.Visible({Ctl::takewin}) || (ui.KeyPreview() && machine.m.freespinsawarded == 0 &&
@@ -31,7 +31,7 @@ TEST(Books, BalanceAfterEveryRound) {
       });
       if (ui.Visible({Ctl::takewin})) {
         ++series;
-        machine.TakeWin();
+        machine.Fire(machine.TakeWin());
       }
       ASSERT_EQ(p.bank, start + p.amountinvested - p.wager + p.total + p.jackpotbank)
           << "seed " << seed << " request " << request;

@@ -36,7 +36,7 @@ TEST(BetControls, LinesAndCoinsSetTheBetAndTheMarkers) {
   rig.machine.BetperlineDown(2);
   rig.NoJackpot();
   rig.Outcome(kNoWin);
-  rig.machine.PaylinesDown(2);  // also spins
+  rig.machine.Fire(rig.machine.PaylinesDown(2));  // also spins
   EXPECT_EQ(rig.ui.Text(C::lbllines), "5");
   EXPECT_EQ(rig.ui.Text(C::lbltotallast), "$0.1");
   EXPECT_EQ(rig.machine.p.wager, 10);
@@ -50,7 +50,7 @@ TEST(BetControls, LinesAndCoinsSetTheBetAndTheMarkers) {
 TEST(BetControls, ChoosingLinesWhileTheReelsTurnDoesNotSpin) {
   Rig rig;
   rig.ui.keyPreview = false;
-  rig.machine.PaylinesDown(1);
+  rig.machine.Fire(rig.machine.PaylinesDown(1));
   EXPECT_EQ(rig.machine.m.linesplayed, 1);
   EXPECT_EQ(rig.machine.p.games, 0);
 }
@@ -59,7 +59,7 @@ TEST(Credit, InsertingAddsFiftyDollarsUnlessTheBalanceWouldOverflow) {
   Rig rig;
   rig.machine.p.bank = 0;
   rig.ui.Show({C::pannomoney}, true);
-  rig.machine.CoinsinDown();
+  rig.machine.Fire(rig.machine.CoinsinDown());
   EXPECT_EQ(rig.machine.p.bank, 5000);
   EXPECT_EQ(rig.machine.p.amountinvested, 5000);
   EXPECT_EQ(rig.ui.Text(C::Lblcredit), "$ 50");
@@ -67,7 +67,7 @@ TEST(Credit, InsertingAddsFiftyDollarsUnlessTheBalanceWouldOverflow) {
 
   rig.machine.p.bank = 2147483647 - 4999;
   rig.machine.p.amountinvested = 10000;
-  rig.machine.CoinsinDown();
+  rig.machine.Fire(rig.machine.CoinsinDown());
   EXPECT_EQ(rig.machine.p.bank, 2147483647 - 4999);
   EXPECT_EQ(rig.machine.p.amountinvested, 10000);
 }
@@ -75,7 +75,7 @@ TEST(Credit, InsertingAddsFiftyDollarsUnlessTheBalanceWouldOverflow) {
 TEST(Credit, InsertingDuringFreeSpinsDoesNothing) {
   Rig rig;
   rig.machine.m.freespinmode = -1;
-  rig.machine.CoinsinDown();
+  rig.machine.Fire(rig.machine.CoinsinDown());
   EXPECT_EQ(rig.machine.p.bank, 5000);
   EXPECT_TRUE(rig.sound.played.empty());
 }
@@ -84,18 +84,18 @@ TEST(Keyboard, TheSpaceBarSpinsAndOtherKeysHoldItOff) {
   Rig rig;
   rig.NoJackpot();
   rig.Outcome(kNoWin);
-  rig.machine.KeyPress(' ');
+  rig.machine.Fire(rig.machine.KeyPress(' '));
   EXPECT_EQ(rig.machine.p.games, 1);
   rig.Settle();
-  rig.machine.KeyPress('A');
+  rig.machine.Fire(rig.machine.KeyPress('A'));
   rig.ui.RunFor(100);
-  rig.machine.KeyPress(' ');  // ignored: the guard holds until a spin completes
+  rig.machine.Fire(rig.machine.KeyPress(' '));  // ignored: the guard holds until a spin completes
   EXPECT_EQ(rig.machine.p.games, 1);
   rig.Spin(kNoWin);  // a spin by click clears the guard
   rig.Settle();
   rig.NoJackpot();
   rig.Outcome(kNoWin);
-  rig.machine.KeyPress(' ');
+  rig.machine.Fire(rig.machine.KeyPress(' '));
   EXPECT_EQ(rig.machine.p.games, 3);
 }
 
@@ -103,7 +103,7 @@ TEST(Keyboard, TooLittleCreditShowsThePanelEvenDuringAutoplay) {
   Rig rig;
   rig.machine.p.bank = 0;
   rig.machine.m.autoplaying = 10;
-  rig.machine.KeyPress(' ');
+  rig.machine.Fire(rig.machine.KeyPress(' '));
   EXPECT_TRUE(rig.ui.Visible({C::pannomoney}));
   EXPECT_TRUE(rig.Played("RESOURCE_ID_103"));
 }
@@ -124,7 +124,7 @@ TEST(Autoplay, TheNoticeShowsOnlyWhileTheStoredFlagIsZero) {
     rig.machine.notice = &notice;
     rig.NoJackpot();
     rig.Outcome(kNoWin);
-    rig.machine.AutoplayOnDown();
+    rig.machine.Fire(rig.machine.AutoplayOnDown());
     EXPECT_EQ(rig.ui.informed.size(), c.shown ? 1u : 0u) << c.stored;
     EXPECT_EQ(notice.stored, "-1");
   }
@@ -134,7 +134,7 @@ TEST(Autoplay, SpinsByItselfAfterItsPause) {
   Rig rig;
   rig.NoJackpot();
   rig.Outcome(kNoWin);
-  rig.machine.AutoplayOnDown();
+  rig.machine.Fire(rig.machine.AutoplayOnDown());
   EXPECT_EQ(rig.machine.p.games, 1);
   EXPECT_FALSE(rig.ui.At(C::paylines, 1).enabled);
   rig.NoJackpot();
@@ -142,7 +142,7 @@ TEST(Autoplay, SpinsByItselfAfterItsPause) {
   rig.ui.RunUntil([&] { return rig.machine.p.games == 2; }, 10000);
   EXPECT_EQ(rig.machine.p.games, 2);
   EXPECT_FALSE(rig.ui.At(C::doublebutton).enabled);  // no gamble during autoplay
-  rig.machine.AutoplayOffDown();
+  rig.machine.Fire(rig.machine.AutoplayOffDown());
   rig.ui.RunFor(5000);
   EXPECT_EQ(rig.machine.p.games, 2);
   EXPECT_TRUE(rig.ui.At(C::paylines, 1).enabled);

@@ -28,11 +28,12 @@ struct Seen { int line; bool lit; };
 std::vector<Seen> Watch(Rig& rig, int ticks) {
   std::vector<Seen> seen;
   rig.ui.onTick = [&](Timer t) {
-    rig.machine.OnTimer(t);
-    if (t != Timer::tmrlineflash) return;
-    const int line = rig.machine.m.showline;
-    seen.push_back({line, rig.ui.At(C::Lineflash, 1).visible});
-    EXPECT_EQ(rig.ui.At(C::lin, line).visible, !seen.back().lit);
+    return Then(rig.machine.OnTimer(t), [&, t] {
+      if (t != Timer::tmrlineflash) return;
+      const int line = rig.machine.m.showline;
+      seen.push_back({line, rig.ui.At(C::Lineflash, 1).visible});
+      EXPECT_EQ(rig.ui.At(C::lin, line).visible, !seen.back().lit);
+    });
   };
   rig.ui.RunUntil([&] { return static_cast<int>(seen.size()) >= ticks; });
   return seen;

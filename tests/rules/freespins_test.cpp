@@ -16,7 +16,7 @@ void PlaySeries(Rig& rig, const Stops& award, Next next) {
   rig.Outcome(award, 1);
   int spin = 0;
   rig.random.onEmpty = [&] { next(rig, ++spin); };
-  rig.machine.StartSpin();
+  rig.machine.Fire(rig.machine.StartSpin());
   ASSERT_TRUE(rig.ui.RunUntil([&] { return rig.ui.Visible({C::takewin}); }, 3600000)) << "series never ended";
   rig.random.onEmpty = nullptr;
 }
@@ -25,7 +25,7 @@ TEST(FreeSpins, AnAwardFromTheBaseGameWaitsInTheSeriesTotal) {
   Rig rig;
   rig.NoJackpot();
   rig.Outcome(kThreeWells, 1);
-  rig.machine.StartSpin();
+  rig.machine.Fire(rig.machine.StartSpin());
   const auto& m = rig.machine.m;
   EXPECT_EQ(rig.machine.p.bank, 5000 - 25);
   EXPECT_EQ(rig.machine.p.howmanyspins, 1);
@@ -54,7 +54,7 @@ TEST(FreeSpins, ElevenSpinsPlayThemselvesWithoutBetsAndAreCollected) {
   EXPECT_TRUE(rig.ui.Visible({C::spinscomplete}));
   EXPECT_EQ(rig.music.log, (std::vector<std::string>{"open", "play"}));
   EXPECT_EQ(left.front(), "10");
-  rig.machine.TakeWin();
+  rig.machine.Fire(rig.machine.TakeWin());
   EXPECT_EQ(rig.machine.p.bank, 5000 - 25 + 125 + 110);
   EXPECT_EQ(m.collectedwin, 235);
   EXPECT_EQ(m.freespinwin, 0);
@@ -96,7 +96,7 @@ TEST(FreeSpins, AReTriggerVoidedByThePayoutLevelGivesItsCountBack) {
   rig.NoJackpot();
   rig.Outcome(kFourWells, 3);  // pays 250 > 50: voided
   rig.Outcome(kNoWin);
-  rig.machine.StartSpin();
+  rig.machine.Fire(rig.machine.StartSpin());
   EXPECT_EQ(rig.machine.m.retriggers, 1);
   EXPECT_EQ(rig.machine.m.freespinsawarded, 11);
   EXPECT_EQ(rig.machine.p.total, 0);
@@ -106,7 +106,7 @@ TEST(FreeSpins, ExitMidSeriesPaysTheWholeTotal) {
   Rig rig;
   rig.NoJackpot();
   rig.Outcome(kThreeWells, 1);
-  rig.machine.StartSpin();
+  rig.machine.Fire(rig.machine.StartSpin());
   rig.machine.PayOutstanding();
   EXPECT_EQ(rig.machine.p.bank, 5000 - 25 + 125);
   EXPECT_EQ(rig.machine.m.freespinwin, 0);
@@ -127,7 +127,7 @@ TEST(ExitDuringSettlement, KeepsTheDrawnWin) {
     }
   };
   rig.ui.Post(exitWhenBetTaken);
-  rig.machine.StartSpin();
+  rig.machine.Fire(rig.machine.StartSpin());
   EXPECT_EQ(bankAtExit, 5000 - 25 + 250);
   // Paid once: the settlement that goes on afterwards adds nothing more.
   EXPECT_EQ(rig.machine.p.bank, 5000 - 25 + 250);

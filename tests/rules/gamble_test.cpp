@@ -21,7 +21,7 @@ struct GambleRig : Rig {
 TEST(Gamble, OpeningTakesTheStakeAndAWinDoublesIt) {
   GambleRig rig;
   ASSERT_TRUE(rig.ui.At(C::doublebutton).enabled);
-  rig.machine.DoublebuttonDown();
+  rig.machine.Fire(rig.machine.DoublebuttonDown());
   EXPECT_EQ(rig.machine.p.bank, rig.settled - 250);
   EXPECT_EQ(rig.ui.Text(C::risklab), "At Risk  250");
   EXPECT_EQ(rig.ui.Text(C::lblblackred), "Black/Red Win = 500");
@@ -29,7 +29,7 @@ TEST(Gamble, OpeningTakesTheStakeAndAWinDoublesIt) {
   EXPECT_EQ(rig.ui.At(C::piccardholder).picture, (ImageRef{ImageList::imagelistcards, 5}));
   EXPECT_EQ(rig.ui.At(C::jackpotframe).picture, (ImageRef{ImageList::ImageListbacks, 3}));
   rig.Card(1);  // hearts: red wins
-  rig.machine.BetColour(true);
+  rig.machine.Fire(rig.machine.BetColour(true));
   EXPECT_EQ(rig.machine.m.atrisk, 500);
   EXPECT_EQ(rig.ui.Text(C::lblblackred), "Black/Red Win = 1000");
   EXPECT_EQ(rig.ui.Text(C::lblsuit), "Suit Win = 2000");
@@ -58,12 +58,12 @@ TEST(Gamble, BetsPayByColourAndSuit) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     GambleRig rig;
-    rig.machine.DoublebuttonDown();
+    rig.machine.Fire(rig.machine.DoublebuttonDown());
     rig.Card(c.card);
     if (c.suit) {
-      rig.machine.BetSuit(c.suit);
+      rig.machine.Fire(rig.machine.BetSuit(c.suit));
     } else {
-      rig.machine.BetColour(c.red);
+      rig.machine.Fire(rig.machine.BetColour(c.red));
     }
     EXPECT_EQ(rig.sound.played.back(), c.sound);
     EXPECT_EQ(rig.machine.GambleOpen(), c.atrisk > 0);
@@ -76,10 +76,10 @@ TEST(Gamble, BetsPayByColourAndSuit) {
 TEST(Gamble, ALossKeepsTheStakeAndShowsNoWin) {
   GambleRig rig;
   const int total = rig.machine.p.total;
-  rig.machine.DoublebuttonDown();
+  rig.machine.Fire(rig.machine.DoublebuttonDown());
   rig.Card(2);
   const long long before = rig.ui.now;
-  rig.machine.BetColour(true);
+  rig.machine.Fire(rig.machine.BetColour(true));
   EXPECT_EQ(rig.ui.now - before, 3000);
   EXPECT_EQ(rig.machine.p.bank, rig.settled - 250);
   EXPECT_EQ(rig.machine.p.total, total);
@@ -91,11 +91,11 @@ TEST(Gamble, ALossKeepsTheStakeAndShowsNoWin) {
 
 TEST(Gamble, TheHistoryShowsTheLastFiveCardsNewestRight) {
   GambleRig rig;
-  rig.machine.DoublebuttonDown();
+  rig.machine.Fire(rig.machine.DoublebuttonDown());
   const int cards[7] = {1, 3, 1, 3, 1, 3, 1};  // red wins every time
   for (int card : cards) {
     rig.Card(card);
-    rig.machine.BetColour(true);
+    rig.machine.Fire(rig.machine.BetColour(true));
   }
   // After seven bets, images 1 and 2 hold bets 6 and 7 at the two right places.
   const int lefts[6] = {0, 6760, 7200, 5460, 5890, 6330};
@@ -108,18 +108,18 @@ TEST(Gamble, AfterCollectingFreeSpinsTheWholeTotalIsAtRisk) {
   Rig rig;
   rig.machine.m.collectedwin = 4321;
   rig.machine.m.spinwin = 10;
-  rig.machine.DoublebuttonDown();
+  rig.machine.Fire(rig.machine.DoublebuttonDown());
   EXPECT_EQ(rig.machine.m.atrisk, 4321);
   EXPECT_EQ(rig.machine.m.collectedwin, 0);
 }
 
 TEST(Gamble, NoSpinWhileItIsOpenAndAnExitPaysTheStakeBack) {
   GambleRig rig;
-  rig.machine.DoublebuttonDown();
+  rig.machine.Fire(rig.machine.DoublebuttonDown());
   rig.ui.RunFor(100);  // tmrtick opens the ready gate again
   ASSERT_TRUE(rig.ui.KeyPreview());
-  rig.machine.KeyPress(' ');
-  rig.machine.PaylinesDown(5);
+  rig.machine.Fire(rig.machine.KeyPress(' '));
+  rig.machine.Fire(rig.machine.PaylinesDown(5));
   EXPECT_EQ(rig.machine.p.games, 1);
   EXPECT_EQ(rig.machine.m.atrisk, 250);
   rig.machine.PayOutstanding();
@@ -128,11 +128,11 @@ TEST(Gamble, NoSpinWhileItIsOpenAndAnExitPaysTheStakeBack) {
 
 TEST(Gamble, TheCardShowsInEveryGamble) {
   GambleRig rig;
-  rig.machine.DoublebuttonDown();
+  rig.machine.Fire(rig.machine.DoublebuttonDown());
   rig.Card(2);
-  rig.machine.BetColour(true);  // lost
+  rig.machine.Fire(rig.machine.BetColour(true));  // lost
   rig.Spin(kWin250, 1);
-  rig.machine.DoublebuttonDown();
+  rig.machine.Fire(rig.machine.DoublebuttonDown());
   EXPECT_TRUE(rig.ui.Visible({C::piccardholder}));
 }
 

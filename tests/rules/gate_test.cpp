@@ -30,7 +30,7 @@ void PlaySeries(Rig& rig, const Stops& each, const std::function<void(int)>& dur
     if (during) during(++spin);
     rig.Outcome(each);
   };
-  rig.machine.StartSpin();
+  rig.machine.Fire(rig.machine.StartSpin());
   const auto& m = rig.machine.m;
   ASSERT_TRUE(rig.ui.RunUntil([&] { return rig.ui.Visible({C::takewin}) || (m.collectedwin > 0 && m.freespinsawarded == 0); },
                               3600000));
@@ -52,7 +52,7 @@ TEST(Gate, AnUncollectedSeriesTotalOutlivesTheMenuAndTheViews) {
   };
   const Route routes[] = {
       {"pay table", [](Machine& m) { m.MnuviewpaytableClick(), m.BtnunloadpaysClick(); }},
-      {"paylines", [](Machine& m) { m.ViewpaylinesClick(), m.Btnreturn2gameClick(); }},
+      {"paylines", [](Machine& m) { m.Fire(m.ViewpaylinesClick()), m.Btnreturn2gameClick(); }},
   };
   for (const Route& route : routes) {
     SCOPED_TRACE(route.name);
@@ -65,14 +65,14 @@ TEST(Gate, AnUncollectedSeriesTotalOutlivesTheMenuAndTheViews) {
     route.go(rig.machine);
     rig.ui.RunFor(200);
     StrayDraws(rig);
-    rig.machine.KeyPress(' ');
-    rig.machine.PaylinesDown(5);
+    rig.machine.Fire(rig.machine.KeyPress(' '));
+    rig.machine.Fire(rig.machine.PaylinesDown(5));
     rig.ui.RunFor(200);
     EXPECT_EQ(rig.machine.p.games, 1);
     EXPECT_EQ(rig.machine.Holdings(), held);
     EXPECT_TRUE(rig.ui.Visible({C::takewin}));
     EXPECT_TRUE(rig.ui.At(C::takewin).enabled);
-    rig.machine.TakeWin();
+    rig.machine.Fire(rig.machine.TakeWin());
     EXPECT_EQ(rig.machine.p.bank, held);
     rig.random.queue.clear();
   }
@@ -86,10 +86,10 @@ TEST(Gate, TheBetOfASeriesIsTheBetThatPaidForIt) {
   PlaySeries(rig, kWin10, [&](int spin) {
     if (spin != 2 || tried) return;
     tried = true;
-    rig.machine.ViewpaylinesClick();
+    rig.machine.Fire(rig.machine.ViewpaylinesClick());
     rig.machine.Btnreturn2gameClick();
     rig.machine.BetperlineDown(5);
-    rig.machine.PaylinesDown(1);
+    rig.machine.Fire(rig.machine.PaylinesDown(1));
   });
   EXPECT_TRUE(tried);
   EXPECT_EQ(rig.machine.m.linebet, 1);
@@ -110,7 +110,7 @@ TEST(Gate, TheBetCannotChangeUnderASpinOrARace) {
     for (int horse = 1; horse <= 10; ++horse) rig.random.queue.push_back(horse == 3 ? 0.999 : 0.0);
   };
   rig.ui.Post([&] { rig.machine.BetperlineDown(5); });
-  rig.machine.StartSpin();
+  rig.machine.Fire(rig.machine.StartSpin());
   rig.ui.RunUntil([&] { return !rig.machine.Racing(); });
   rig.random.onEmpty = nullptr;
   EXPECT_EQ(rig.machine.p.jackpotbank, 100 * 25) << "the 100 x lane pays on the bet the race began with";
@@ -119,12 +119,12 @@ TEST(Gate, TheBetCannotChangeUnderASpinOrARace) {
 TEST(Gate, AClickQueuedIntoTheLastFreeSpinStartsNoSpinOfItsOwn) {
   Rig rig;
   PlaySeries(rig, kNoWin, [&](int spin) {
-    if (spin == 11) rig.ui.Post([&] { rig.machine.PaylinesDown(5); });
+    if (spin == 11) rig.ui.Post([&] { rig.machine.Fire(rig.machine.PaylinesDown(5)); });
   });
   EXPECT_EQ(rig.machine.p.games, 1);
   EXPECT_EQ(rig.machine.p.wager, 25);
   EXPECT_EQ(rig.machine.Holdings(), 5000 - 25 + 125);
-  rig.machine.TakeWin();
+  rig.machine.Fire(rig.machine.TakeWin());
   EXPECT_EQ(rig.machine.p.bank, 5000 - 25 + 125);
   rig.random.queue.clear();
 }
@@ -133,7 +133,7 @@ TEST(Gate, NoSpinStartsWhileTheLostCardIsOnView) {
   Rig rig;
   rig.Spin(kWin250, 1);
   const int settled = rig.machine.p.bank;
-  rig.machine.DoublebuttonDown();
+  rig.machine.Fire(rig.machine.DoublebuttonDown());
   rig.random.queue.push_back(Rig::For(2, 4));  // a club: red loses
   StrayDraws(rig);
   // A click that waits until the stake is lost, and arrives in the pause
@@ -142,10 +142,10 @@ TEST(Gate, NoSpinStartsWhileTheLostCardIsOnView) {
     if (rig.machine.GambleOpen())
       rig.ui.Post(spinOnceLost);
     else
-      rig.machine.PaylinesDown(5);
+      rig.machine.Fire(rig.machine.PaylinesDown(5));
   };
   rig.ui.Post(spinOnceLost);
-  rig.machine.BetColour(true);
+  rig.machine.Fire(rig.machine.BetColour(true));
   EXPECT_EQ(rig.machine.p.games, 1);
   EXPECT_EQ(rig.machine.p.bank, settled - 250);
   EXPECT_FALSE(rig.ui.Visible({C::jackpotframe}));
@@ -155,11 +155,11 @@ TEST(Gate, NoSpinStartsWhileTheLostCardIsOnView) {
 TEST(Gate, ASecondCardBetWaitsForTheFirst) {
   Rig rig;
   rig.Spin(kWin250, 1);
-  rig.machine.DoublebuttonDown();
+  rig.machine.Fire(rig.machine.DoublebuttonDown());
   rig.random.queue.push_back(Rig::For(1, 4));  // hearts: red wins
   rig.random.queue.push_back(Rig::For(1, 4));
-  rig.ui.Post([&] { rig.machine.BetColour(false); });
-  rig.machine.BetColour(true);
+  rig.ui.Post([&] { rig.machine.Fire(rig.machine.BetColour(false)); });
+  rig.machine.Fire(rig.machine.BetColour(true));
   EXPECT_EQ(rig.machine.m.gamblecount, 1);
   EXPECT_EQ(rig.machine.m.atrisk, 500);
   EXPECT_TRUE(rig.machine.GambleOpen());
@@ -177,8 +177,8 @@ TEST(Gate, AutoOffInAGambleLeavesOptionsAndCreditShut) {
   PlaySeries(rig, kWin10);
   ASSERT_EQ(rig.machine.p.bank, 235);
   ASSERT_TRUE(rig.ui.At(C::doublebutton).enabled);
-  rig.machine.DoublebuttonDown();
-  rig.machine.AutoplayOffDown();
+  rig.machine.Fire(rig.machine.DoublebuttonDown());
+  rig.machine.Fire(rig.machine.AutoplayOffDown());
   EXPECT_FALSE(rig.ui.At(C::btnopenmenu).enabled);
   EXPECT_FALSE(rig.ui.At(C::coinsin).enabled);
   rig.machine.CancelbetClick();
@@ -206,7 +206,7 @@ TEST(Gate, TheMenuClosesWhenARaceBeginsAndStaysShut) {
   rig.random.onEmpty = [&] {
     for (int horse = 1; horse <= 10; ++horse) rig.random.queue.push_back(horse == 1 ? 0.999 : 0.0);
   };
-  rig.machine.StartSpin();
+  rig.machine.Fire(rig.machine.StartSpin());
   EXPECT_FALSE(rig.ui.Visible({C::menupic}));
   rig.machine.OpenSideMenu();
   rig.machine.MnuviewpaytableClick();
@@ -225,7 +225,7 @@ TEST(Gate, FramesOverTheReelsLeaveNoLinePiecesOrMissingMarkers) {
     // Let the winning-line display draw a line and blink its marker off.
     rig.ui.RunUntil([&] { return rig.ui.At(C::Lineflash, 1).visible; }, 5000);
     if (gamble) {
-      rig.machine.DoublebuttonDown();
+      rig.machine.Fire(rig.machine.DoublebuttonDown());
     } else {
       rig.machine.OpenSideMenu();
       rig.machine.MnuviewpaytableClick();
@@ -238,20 +238,20 @@ TEST(Gate, FramesOverTheReelsLeaveNoLinePiecesOrMissingMarkers) {
 TEST(Gate, TheRaceLeavesNoCountBehindAndTheNextSeriesCountsInRed) {
   Rig rig;
   PlaySeries(rig, kNoWin);
-  rig.machine.TakeWin();
+  rig.machine.Fire(rig.machine.TakeWin());
   rig.ui.RunFor(100);
   rig.random.queue.push_back(Rig::For(1, 300));
   rig.random.onEmpty = [&] {
     for (int horse = 1; horse <= 10; ++horse) rig.random.queue.push_back(horse == 1 ? 0.999 : 0.0);
   };
-  rig.machine.StartSpin();
+  rig.machine.Fire(rig.machine.StartSpin());
   EXPECT_EQ(rig.ui.Text(C::spinsleft), "");
   rig.ui.RunUntil([&] { return !rig.machine.Racing(); });
   rig.random.onEmpty = nullptr;
   rig.ui.RunFor(100);
   rig.NoJackpot();
   rig.Outcome(kThreeWells, 1);
-  rig.machine.StartSpin();
+  rig.machine.Fire(rig.machine.StartSpin());
   rig.ui.RunUntil([&] { return rig.ui.Visible({C::spinsleft}); }, 5000);
   EXPECT_EQ(rig.ui.At(C::spinsleft).colour, (Rgb{255, 0, 0}));
   rig.random.queue.clear();

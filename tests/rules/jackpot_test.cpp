@@ -16,7 +16,7 @@ void Race(Rig& rig, std::vector<int> fast) {
     for (int horse = 1; horse <= 10; ++horse)
       rig.random.queue.push_back(std::find(fast.begin(), fast.end(), horse) != fast.end() ? 0.999 : 0.0);
   };
-  rig.machine.StartSpin();
+  rig.machine.Fire(rig.machine.StartSpin());
 }
 
 TEST(Jackpot, TheFeatureTakesNoBetAndSetsUpTheRace) {

@@ -54,7 +54,7 @@ struct Rig {
   void Spin(const Stops& stops, int payoutdraw = 2) {
     NoJackpot();
     Outcome(stops, payoutdraw);
-    machine.StartSpin();
+    machine.Fire(machine.StartSpin());
     Settle();
   }
   void Settle() {

@@ -36,15 +36,16 @@ TEST(Spin, AWinIsCreditedCountedUpAndOffered) {
   rig.machine.p.winroll = 1;
   rig.NoJackpot();
   rig.Outcome(kWin250, 1);
-  rig.machine.StartSpin();
+  rig.machine.Fire(rig.machine.StartSpin());
   // The reels have stopped and the win is in the bank, but the labels still
   // show the balance after the bet until the count ends.
   EXPECT_EQ(rig.machine.p.bank, 5000 - 25 + 250);
   EXPECT_EQ(rig.ui.Text(C::panelbank), "4975");
   std::vector<std::string> shown;
   rig.ui.onTick = [&](Timer t) {
-    rig.machine.OnTimer(t);
-    if (t == Timer::Timerwincounter) shown.push_back(rig.ui.Text(C::labwin));
+    return Then(rig.machine.OnTimer(t), [&, t] {
+      if (t == Timer::Timerwincounter) shown.push_back(rig.ui.Text(C::labwin));
+    });
   };
   rig.ui.RunUntil([&] { return !rig.ui.TimerRunning(Timer::Timerwincounter); });
   const std::vector<std::string> expected{"1",  "11", "21",  "31",  "41",  "51",  "61",  "71",
@@ -69,7 +70,7 @@ TEST(Spin, TimersStartInTheSettlementsOrder) {
   Rig rig;
   rig.NoJackpot();
   rig.Outcome(kTwoWells);
-  rig.machine.StartSpin();
+  rig.machine.Fire(rig.machine.StartSpin());
   std::vector<std::string> starts;
   for (const auto& entry : rig.ui.timerLog)
     if (entry.rfind("start", 0) == 0) starts.push_back(entry.substr(6, entry.find(" @") - 6));
@@ -112,7 +113,7 @@ TEST(PayoutLevel, LargeWinsStandOnlyOnTheFirstDrawAndVoidedOnesLeaveNoTrace) {
     rig.NoJackpot();
     rig.Outcome(c.first, c.payoutdraw);
     if (!c.stands) rig.Outcome(kWin10);
-    rig.machine.StartSpin();
+    rig.machine.Fire(rig.machine.StartSpin());
     rig.Settle();
     Rig alone;  // the replacing outcome drawn by itself
     alone.Spin(c.stands ? c.first : kWin10, c.payoutdraw);
@@ -133,7 +134,7 @@ TEST(Credit, TooLittleRefusesTheSpinAndReopensTheControls) {
   rig.ui.Show({C::autoplayoff}, true);
   rig.ui.EnableAll(C::paylines, false);
   rig.NoJackpot();
-  rig.machine.StartSpin();
+  rig.machine.Fire(rig.machine.StartSpin());
   EXPECT_EQ(rig.machine.p.bank, 24);
   EXPECT_EQ(rig.machine.p.games, 0);
   EXPECT_TRUE(rig.ui.Visible({C::pannomoney}));
@@ -155,7 +156,7 @@ TEST(Credit, ExactlyTheBetIsEnough) {
 TEST(Gate, ASpinRequestWhileTheReelsTurnDoesNothing) {
   Rig rig;
   rig.ui.keyPreview = false;
-  rig.machine.StartSpin();
+  rig.machine.Fire(rig.machine.StartSpin());
   EXPECT_EQ(rig.machine.p.games, 0);
   EXPECT_EQ(rig.ui.Text(C::labwin), "");
 }
@@ -164,7 +165,7 @@ TEST(Gate, TheJackpotDrawComesFirstAndTakesNoBet) {
   Rig rig;
   rig.machine.p.bank = 0;
   rig.random.queue.push_back(Rig::For(1, 300));
-  rig.machine.StartSpin();
+  rig.machine.Fire(rig.machine.StartSpin());
   EXPECT_EQ(rig.machine.p.games, 0);
   EXPECT_FALSE(rig.ui.Visible({C::pannomoney}));
 }

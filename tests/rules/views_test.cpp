@@ -41,7 +41,7 @@ TEST(Views, EveryHoveredLineCrossesItsCellsAtTheReelCentres) {
 
 TEST(Views, HoveringAMarkerDrawsItsLineAndHidesTheRest) {
   Rig rig;
-  rig.machine.ViewpaylinesClick();
+  rig.machine.Fire(rig.machine.ViewpaylinesClick());
   EXPECT_FALSE(rig.ui.Visible({C::Picture, 1}));
   EXPECT_FALSE(rig.ui.Visible({C::panfreespin}));
   EXPECT_TRUE(rig.ui.At(C::lin, 14).enabled);

@@ -24,6 +24,9 @@ AutoPlayer::Focus AutoPlayer::FocusNamed(std::string_view name) {
 
 bool AutoPlayer::AtRest() {
   Controls& ui = machine_.Ui();
+  // Nothing under way, not even a display's pause: a player's input now
+  // would only wait for its turn.
+  if (!ui.Loop().Idle()) return false;
   switch (machine_.CurrentPhase()) {
     case Phase::Ready:
       return ui.KeyPreview() && !ui.TimerRunning(Timer::Timerwincounter);
@@ -42,27 +45,27 @@ bool AutoPlayer::Step() {
   Machine& m = machine_;
   switch (m.CurrentPhase()) {
     case Phase::SeriesComplete:
-      m.TakeWin();
+      m.Fire(m.TakeWin());
       return true;
     case Phase::Gamble:
       if (Pick(3) == 1)
         m.CancelbetClick();
       else if (Pick(2) == 1)
-        m.BetColour(Pick(2) == 1);
+        m.Fire(m.BetColour(Pick(2) == 1));
       else
-        m.BetSuit(Pick(4));
+        m.Fire(m.BetSuit(Pick(4)));
       return true;
     default:
       break;
   }
   if (m.p.bank < m.TotalBet()) {
-    m.CoinsinDown();
+    m.Fire(m.CoinsinDown());
     return true;
   }
   const bool first = !staged_;
   staged_ = true;
   if (m.May(Input::OpenGamble) && (focus_ == Focus::gamble || Pick(3) == 1)) {
-    m.DoublebuttonDown();
+    m.Fire(m.DoublebuttonDown());
     return true;
   }
   const int staging = Pick(20);
@@ -73,7 +76,7 @@ bool AutoPlayer::Step() {
   } else if (first && focus_ == Focus::gamble) {
     Stage({2, 10, 22, 10, 2});  // a win to gamble
   }
-  m.StartSpin();
+  m.Fire(m.StartSpin());
   return true;
 }
 

@@ -1,7 +1,7 @@
-// A recording fake of the main window's named controls, with a virtual clock
-// that runs the named timers as the real window does: a tick only inside
-// DoEvents or between handlers, once however many intervals passed, never
-// re-entering a handler that is still running.
+// A recording fake of the main window's named controls, with the game's own
+// loop on a virtual clock: pauses end at once with the clock moved on, so an
+// input fired from a test plays to its end before the call returns, and
+// timers tick as they do in the window.
 #pragma once
 
 #include <array>
@@ -30,8 +30,8 @@ class FakeControls : public Controls {
  public:
   FakeControls();
 
-  // Called for every timer tick; the test wires it to Machine::OnTimer.
-  std::function<void(Timer)> onTick;
+  // Called for every timer tick; the machine wires it to Machine::OnTimer.
+  std::function<Task(Timer)>& onTick;
 
   ControlState& operator[](ControlRef c) { return state_[static_cast<int>(c.id)][c.index]; }
   const ControlState& operator[](ControlRef c) const { return state_[static_cast<int>(c.id)][c.index]; }
@@ -52,23 +52,21 @@ class FakeControls : public Controls {
   void SetKeyPreview(bool on) override { keyPreview = on; }
   bool KeyPreview() const override { return keyPreview; }
 
-  void StartTimer(Timer t) override;
-  void StopTimer(Timer t) override;
-  void SetInterval(Timer t, int ms) override { timers_[static_cast<int>(t)].interval = ms; }
-  bool TimerRunning(Timer t) const override { return timers_[static_cast<int>(t)].running; }
-
-  void DoEvents() override;
-  void Sleep(int ms) override { now += ms; }
-  void Frame(int ms) override;
+  Scheduler& Loop() const override { return loop_; }
+  void PresentFrame() override;
 
   void ShowWindow(Window w, bool visible) override { windows[static_cast<int>(w)] = visible; }
   void SetCaption(Window w, const std::string& caption) override { captions[static_cast<int>(w)] = caption; }
   void Centre(Window) override {}
   void SetBusyPointer(bool busy) override { busyPointer = busy; }
-  void Inform(const std::string& title, const std::string& text) override { informed.push_back(title + "|" + text); }
+  // Answered at once.
+  bool ShowInformation(const std::string& title, const std::string& text) override {
+    informed.push_back(title + "|" + text);
+    return true;
+  }
 
-  // Queues an event (a click, a key) for the next DoEvents or RunFor.
-  void Post(std::function<void()> event) { posted_.push_back(std::move(event)); }
+  // Queues an event (a click, a key) for the next pending-events point or RunFor.
+  void Post(std::function<void()> event);
   // The main loop for ms of virtual time: posted events, then due ticks in time order.
   void RunFor(long long ms);
   // Runs the main loop until pred holds or limit ms have passed; true when it held.
@@ -87,20 +85,12 @@ class FakeControls : public Controls {
   std::vector<std::array<int, 5>> frameTops;
 
  private:
-  struct TimerState {
-    bool running = false;
-    bool busy = false;
-    int interval = 0;
-    long long due = 0;
-  };
-  void Tick(Timer t);
-  bool RunPosted();
-  bool RunDueTimers(long long until);
-
   std::array<std::array<ControlState, 27>, kControlKinds> state_{};
-  std::array<TimerState, kTimers> timers_{};
-  std::deque<std::function<void()>> posted_;
+  mutable Scheduler loop_;
 };
+
+// A handler, then `after` once it has ended: for tests that watch each tick.
+Task Then(Task handler, std::function<void()> after);
 
 // Records every request; clips by name.
 class FakeSound : public Sound {

@@ -8,9 +8,7 @@
 namespace tavvy::testing {
 
 struct FakeMachine {
-  explicit FakeMachine(RandomSource& random) : machine(ui, sound, music, random) {
-    ui.onTick = [this](Timer t) { machine.OnTimer(t); };
-  }
+  explicit FakeMachine(RandomSource& random) : machine(ui, sound, music, random) {}
   FakeMachine(const FakeMachine&) = delete;
   FakeMachine& operator=(const FakeMachine&) = delete;
 

@@ -7,6 +7,7 @@
 #include <QTest>
 #include <memory>
 
+#include "fake_controls.h"
 #include "game.h"
 #include "layout.h"
 #include "qt_store.h"
@@ -246,7 +247,7 @@ class WindowTest : public QObject {
     QFETCH(int, won);
     tavvy::Machine& machine = game_->machine;
     machine.p.reelspeed = 1;
-    if (machine.p.bank < machine.TotalBet()) machine.CoinsinDown();
+    if (machine.p.bank < machine.TotalBet()) machine.Fire(machine.CoinsinDown());
     QTRY_VERIFY(game_->window.KeyPreview());
     const int bank = machine.p.bank;
     random_.QueueSpin({stops[0], stops[1], stops[2], stops[3], stops[4]});
@@ -268,7 +269,10 @@ class WindowTest : public QObject {
     tavvy::Machine& machine = game_->machine;
     machine.p.reelspeed = static_cast<std::int16_t>(reelspeed);
     for (int r = 1; r <= tavvy::kReels; ++r) machine.m.outcome.reeltop[r] = -1875 * (reelspeed + 4 * r - 3);
-    machine.AnimateReels();
+    // The window's loop plays the frames on the wall clock.
+    bool done = false;
+    machine.Fire(tavvy::testing::Then(machine.AnimateReels(), [&done] { done = true; }));
+    QTRY_VERIFY_WITH_TIMEOUT(done, 20000);
     for (int r = 1; r <= tavvy::kReels; ++r)
       QCOMPARE(W({Ctl::reel, r})->y(), Px(machine.m.outcome.reeltop[r]));
   }

@@ -219,7 +219,7 @@ int AnimationRun() {
     const int framesBefore = game.window.Frames();
     QElapsedTimer clock;
     clock.start();
-    machine.AnimateReels();
+    machine.Fire(machine.AnimateReels());
     const double wall = clock.nsecsElapsed() / 1e6;
     const int frames = game.window.Frames() - framesBefore;
     const double pauses = double(frames) * speed.framepause;

@@ -29,7 +29,7 @@ Simulation Simulate(std::uint64_t spins, std::uint64_t seed, int lines, int mach
     if (machine.p.bank < kBank / 2) machine.p.bank = kBank;
     const auto games = machine.p.games;
     ++sim.requests;
-    machine.StartSpin();
+    machine.Fire(machine.StartSpin());
     if (machine.p.games == games) {
       // The jackpot draw took this request: no bet, no spin. Its race runs
       // to the end (its prize is not part of the measured RTP).
@@ -46,7 +46,7 @@ Simulation Simulate(std::uint64_t spins, std::uint64_t seed, int lines, int mach
       ui.RunUntil([&] { return ui.Visible({Ctl::takewin}); }, 24LL * 3600 * 1000);
       series = machine.m.freespinwin - win;
       sim.seriesWins += series;
-      machine.TakeWin();
+      machine.Fire(machine.TakeWin());
     }
     sim.totalWinsSquared += (win + series) * (win + series);
     ui.RunUntil(ready);
@@ -80,7 +80,7 @@ RaceSimulation SimulateRaces(std::uint64_t races, std::uint64_t seed) {
   while (sim.races < races) {
     ui.RunUntil([&] { return ui.KeyPreview() && !machine.Racing(); });
     random.start = true;
-    machine.StartSpin();
+    machine.Fire(machine.StartSpin());
     ui.RunUntil([&] { return ui.TimerRunning(Timer::tmrflashwinner); }, 3600000);
     const int lane = machine.m.lastjackpot - 1;  // the winning horse, until the prize is paid
     if (lane >= 1 && lane <= kHorses) ++sim.won[lane];

@@ -51,21 +51,21 @@ int main(int argc, char* argv[]) {
 
   tavvy::Machine& machine = game.machine;
   if (machine.p.bank < machine.TotalBet()) {
-    machine.CoinsinDown();
+    machine.Fire(machine.CoinsinDown());
     game.window.Show({tavvy::Ctl::coinsin}, true);  // as its mouse-up would
   }
   random.QueueSpin({2, 3, 8, 10, 7});  // pays 50 on 25 lines at 1 coin
   RunFor(100);
-  machine.KeyPress(' ');
+  machine.Fire(machine.KeyPress(' '));
   RunFor(1200);
   // Catch the winning line while it is lit.
   for (int i = 0; i < 40 && !game.window.Visible({tavvy::Ctl::Lineflash, 1}); ++i) RunFor(25);
   ok = Save(game.window, out.filePath("win.png")) && ok;
 
   // The gamble, after a red bet won on a heart.
-  machine.DoublebuttonDown();
+  machine.Fire(machine.DoublebuttonDown());
   random.queue.push_back(tavvy::ScriptedRandom::For(1, 4));
-  machine.BetColour(true);
+  machine.Fire(machine.BetColour(true));
   RunFor(300);
   ok = Save(game.window, out.filePath("gamble.png")) && ok;
   machine.CancelbetClick();
@@ -82,7 +82,7 @@ int main(int argc, char* argv[]) {
   random.onEmpty = [&random] {
     for (int horse = 1; horse <= 10; ++horse) random.queue.push_back(0.4 + 0.05 * ((horse * 7) % 10));
   };
-  machine.KeyPress(' ');
+  machine.Fire(machine.KeyPress(' '));
   RunFor(1300 + 60 * 50);
   ok = Save(game.window, out.filePath("race.png")) && ok;
 
