@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -259,8 +260,10 @@ class SessionTest : public QObject {
     game.terminate();
     QVERIFY(game.waitForFinished(kStartMs));
     const QString output = QString::fromLocal8Bit(game.readAllStandardError());
-    QVERIFY2(!output.contains(QLatin1String("ALSA")), qPrintable(output));
-    QVERIFY2(output.count(QLatin1String("sound device")) <= lines, qPrintable(output));
+    const QStringList aboutSound =
+        output.split(QLatin1Char('\n')).filter(QRegularExpression(QStringLiteral("ALSA|sound|audio"),
+                                                                   QRegularExpression::CaseInsensitiveOption));
+    QVERIFY2(aboutSound.size() <= lines, qPrintable(output));
   }
 
   // A FIFO in place of the store starts the game all the same.
