@@ -290,7 +290,8 @@ void Machine::CreditBaseSpin() {
   ui_.SetText({C::labwin}, "No Win");
   ui_.SetText({C::lblwin}, "");
   Add(m.nowincount, 1);
-  if (m.nowincount >= kPopupAfterLosses) {
+  // A build without the casino advertisement never shows it (TAVVY_CASINO_AD=0).
+  if (TAVVY_CASINO_AD && m.nowincount >= kPopupAfterLosses) {
     ui_.ShowWindow(Window::tavvy, false);
     ui_.ShowWindow(Window::popuptavvy, true);
     StopAutoplay();

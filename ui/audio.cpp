@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace tavvy::ui {
@@ -26,25 +27,62 @@ const char* SoundFont() {
   return kSoundFonts[0];
 }
 
+// The sound library's own complaints (ALSA lists every card it cannot find)
+// go to /dev/null while the device is looked for; the game's one line says
+// what matters.
+class QuietStderr {
+ public:
+  QuietStderr() : saved_(dup(STDERR_FILENO)) {
+    std::fflush(stderr);
+    const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (null >= 0 && saved_ >= 0) dup2(null, STDERR_FILENO);
+    if (null >= 0) close(null);
+  }
+  ~QuietStderr() {
+    std::fflush(stderr);
+    if (saved_ < 0) return;
+    dup2(saved_, STDERR_FILENO);
+    close(saved_);
+  }
+  QuietStderr(const QuietStderr&) = delete;
+  QuietStderr& operator=(const QuietStderr&) = delete;
+
+ private:
+  int saved_;
+};
+
 }  // namespace
 
-AudioDevice::AudioDevice() {
-  // Otherwise SDL swallows SIGTERM and a polite kill is ignored.
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  Mix_Init(MIX_INIT_MID);
-  Mix_SetSoundFonts(SoundFont());
-  if (SDL_Init(SDL_INIT_AUDIO) != 0) return;
-  open_ = Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
-  if (open_) Mix_AllocateChannels(1);
+bool AudioDevice::Ready() {
+  if (state_ != State::untried) return state_ == State::open;
+  if (soundOn && !soundOn()) return false;
+  bool opened = false;
+  {
+    const QuietStderr quiet;
+    // Otherwise SDL swallows SIGTERM and a polite kill is ignored.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    Mix_Init(MIX_INIT_MID);
+    Mix_SetSoundFonts(SoundFont());
+    opened = SDL_Init(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+  }
+  if (!opened) {
+    std::fprintf(stderr, "tavvyslots: no sound device (%s); playing on in silence.\n", SDL_GetError());
+    state_ = State::missing;
+    return false;
+  }
+  Mix_AllocateChannels(1);
+  state_ = State::open;
+  return true;
 }
 
 AudioDevice::~AudioDevice() {
-  if (open_) Mix_CloseAudio();
+  if (state_ == State::untried) return;
+  if (state_ == State::open) Mix_CloseAudio();
   Mix_Quit();
   SDL_Quit();
 }
 
-SdlSound::SdlSound(const AudioDevice& device) : device_(device.Open()) {
+SdlSound::SdlSound(AudioDevice& device) : device_(device) {
   for (int i = 0; i < kClips; ++i) {
     const std::string_view name = ClipName(static_cast<Clip>(i));
     // The resource is stored uncompressed: its bytes are the program's own, mapped, never copied.
@@ -55,14 +93,15 @@ SdlSound::SdlSound(const AudioDevice& device) : device_(device.Open()) {
 }
 
 SdlSound::~SdlSound() {
-  Mix_HaltChannel(-1);
+  if (device_.Open()) Mix_HaltChannel(-1);
   for (Mix_Chunk* chunk : clips_)
     if (chunk) Mix_FreeChunk(chunk);
 }
 
 void SdlSound::Start(Clip c, int loops) {
   const int i = static_cast<int>(c);
-  if (!clips_[i] && device_ && !bytes_[i].isEmpty())
+  if (!device_.Ready()) return;
+  if (!clips_[i] && !bytes_[i].isEmpty())
     clips_[i] = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes_[i].data(), static_cast<int>(bytes_[i].size())), 1);
   if (clips_[i]) Mix_PlayChannel(kChannel, clips_[i], loops);
 }
@@ -71,19 +110,21 @@ void SdlSound::Play(Clip c) { Start(c, 0); }
 void SdlSound::PlayLooped(Clip c) { Start(c, -1); }
 
 void SdlSound::Stop() {
-  if (Mix_QuerySpec(nullptr, nullptr, nullptr)) Mix_HaltChannel(kChannel);
+  if (device_.Open()) Mix_HaltChannel(kChannel);
 }
 
-SdlMusic::SdlMusic(const AudioDevice& device, const ScratchMusicFile& scratch)
-    : device_(device.Open()), scratch_(scratch) {}
+SdlMusic::SdlMusic(AudioDevice& device, const ScratchMusicFile& scratch) : device_(device), scratch_(scratch) {}
 
 SdlMusic::~SdlMusic() { Close(); }
 
-// Already open, the request fails and the device stays as it is.
-void SdlMusic::Open() { open_ = device_ && !scratch_.Path().isEmpty(); }
+// Already open, the request fails and the device stays as it is. The audio
+// device itself is left alone until the music is to be heard.
+void SdlMusic::Open() { open_ = !scratch_.Path().isEmpty(); }
 
+// Only on a device that sound opened already: a series awarded in silence
+// loads nothing.
 void SdlMusic::Prepare() {
-  if (!device_ || scratch_.Path().isEmpty() || music_ || loading_.valid()) return;
+  if (!device_.Open() || scratch_.Path().isEmpty() || music_ || loading_.valid()) return;
   loading_ = std::async(std::launch::async, [path = QFile::encodeName(scratch_.Path())] { return Mix_LoadMUS(path.constData()); });
 }
 
@@ -94,7 +135,7 @@ _Mix_Music* SdlMusic::Music() {
 }
 
 void SdlMusic::Play() {
-  if (!open_) return;
+  if (!open_ || !device_.Ready()) return;
   if (_Mix_Music* music = Music(); music && !Mix_PlayingMusic()) Mix_PlayMusic(music, 0);
 }
 

@@ -6,6 +6,8 @@
 #include <QByteArrayView>
 #include <QString>
 #include <array>
+#include <cstdint>
+#include <functional>
 #include <future>
 
 #include "lifecycle.h"
@@ -16,15 +18,28 @@ struct _Mix_Music;
 
 namespace tavvy::ui {
 
-// Opens the audio device once for the whole run; false when there is none.
+// The audio device, opened the first time a sound is to be heard while the
+// player has sound on, and kept for the rest of the run. Starting SDL's audio
+// probes the sound servers and cards (about a tenth of a second, and the
+// sound library's complaints on a machine without one): a game played silent
+// never pays for it.
 class AudioDevice {
  public:
-  AudioDevice();
+  AudioDevice() = default;
   ~AudioDevice();
-  bool Open() const { return open_; }
+  AudioDevice(const AudioDevice&) = delete;
+  AudioDevice& operator=(const AudioDevice&) = delete;
+  // Whether the player has sound on; unset, any sound asked for counts.
+  std::function<bool()> soundOn;
+  // Opens the device on the first call while sound is on; false while it is
+  // off, and for good when there is no device (said once, in one line).
+  bool Ready();
+  // Opened already (nothing is tried).
+  bool Open() const { return state_ == State::open; }
 
  private:
-  bool open_ = false;
+  enum class State : std::uint8_t { untried, open, missing };
+  State state_ = State::untried;
 };
 
 // The sound bank: every clip found once, in the Clip order, and played on
@@ -33,7 +48,7 @@ class AudioDevice {
 // an SDL_mixer chunk, once, when it is first played.
 class SdlSound final : public Sound {
  public:
-  explicit SdlSound(const AudioDevice& device);
+  explicit SdlSound(AudioDevice& device);
   ~SdlSound() override;
   void Play(Clip c) override;
   void PlayLooped(Clip c) override;
@@ -43,7 +58,7 @@ class SdlSound final : public Sound {
 
  private:
   void Start(Clip c, int loops);
-  bool device_;
+  AudioDevice& device_;
   std::array<QByteArrayView, kClips> bytes_;
   std::array<Mix_Chunk*, kClips> clips_{};
 };
@@ -58,7 +73,7 @@ class ScratchMusicFile;
 class SdlMusic final : public Music {
  public:
   // Plays the scratch file, wherever it was made.
-  SdlMusic(const AudioDevice& device, const ScratchMusicFile& scratch);
+  SdlMusic(AudioDevice& device, const ScratchMusicFile& scratch);
   ~SdlMusic() override;
   void Open() override;
   void Play() override;
@@ -71,7 +86,7 @@ class SdlMusic final : public Music {
  private:
   // The sequence, waiting for the loading thread when one runs.
   _Mix_Music* Music();
-  bool device_;
+  AudioDevice& device_;
   const ScratchMusicFile& scratch_;
   bool open_ = false;
   _Mix_Music* music_ = nullptr;

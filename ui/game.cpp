@@ -27,6 +27,7 @@ Resources::Resources() {
 
 Game::Game(RandomSource& random, SettingsStore& store)
     : machine(window, sound, music, random), context{machine, machine.Ui(), sound, music, store, scratch} {
+  audio.soundOn = [this] { return machine.SoundOn(); };
   window.Attach(&machine);
   window.onExit = [this] { ExitGame(context); };
   window.onActivate = [this] { Activate(context); };

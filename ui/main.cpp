@@ -4,7 +4,6 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <cstdio>
-#include <cstring>
 #include <optional>
 
 #include "game.h"
@@ -21,13 +20,47 @@ void BringToFront(QWidget& window) {
   window.activateWindow();
 }
 
-// --help and --version answer and end the program (0); anything else on the
-// command line is an error (2). Nothing else is read from it.
-std::optional<int> CommandLine(const QStringList& arguments) {
+void Name() {
+  QCoreApplication::setApplicationName(QStringLiteral("tavvyslots"));
+  QCoreApplication::setApplicationVersion(QStringLiteral(TAVVY_VERSION));
+}
+
+// The options Qt's application object reads itself, with a value or without:
+// let through here, for QApplication to take.
+constexpr const char* kQtValueOptions[] = {"platform", "platformpluginpath", "platformtheme", "plugin",
+                                           "qwindowgeometry", "geometry", "qwindowicon", "icon",
+                                           "qwindowtitle", "title", "session", "display", "name", "visual",
+                                           "style", "stylesheet"};
+constexpr const char* kQtFlagOptions[] = {"reverse", "widgetcount", "testability", "nograb", "dograb"};
+
+// Read before anything asks for the display, so that a mistyped argument is
+// told as such (exit status 2) even where no window can open. --help and
+// --version answer and end the program (0). Qt's own options are accepted as
+// Qt accepts them, with one dash or two. Nothing else is read from the line.
+std::optional<int> CommandLine(int argc, char* argv[]) {
   QCommandLineParser parser;
-  parser.setApplicationDescription(QStringLiteral("A video slot machine for play money."));
-  const QCommandLineOption help = parser.addHelpOption();
-  const QCommandLineOption version = parser.addVersionOption();
+  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+  parser.setApplicationDescription(
+      QStringLiteral("A video slot machine for play money.\n"
+                     "Qt's own options, such as -platform and -display, are accepted too."));
+  const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("?"), QStringLiteral("help")},
+                                QStringLiteral("Displays help on commandline options."));
+  const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                   QStringLiteral("Displays version information."));
+  parser.addOption(help);
+  parser.addOption(version);
+  for (const char* name : kQtValueOptions) {
+    QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+    option.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(option);
+  }
+  for (const char* name : kQtFlagOptions) {
+    QCommandLineOption option(QString::fromLatin1(name));
+    option.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(option);
+  }
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
   if (!parser.parse(arguments) || !parser.positionalArguments().isEmpty()) {
     const QString error = parser.positionalArguments().isEmpty()
                               ? parser.errorText()
@@ -36,6 +69,9 @@ std::optional<int> CommandLine(const QStringList& arguments) {
     return 2;
   }
   if (parser.isSet(help)) {
+    // The usage line names the program as it was started; that needs no display.
+    QCoreApplication app(argc, argv);
+    Name();
     std::printf("%s", qPrintable(parser.helpText()));
     return 0;
   }
@@ -48,31 +84,13 @@ std::optional<int> CommandLine(const QStringList& arguments) {
 
 }  // namespace
 
-// --help and --version need no display: they are answered before the
-// window system is asked for.
-bool AsksForHelpOrVersion(int argc, char* argv[]) {
-  for (int i = 1; i < argc; ++i)
-    for (const char* ask : {"-h", "--help", "-?", "--help-all", "-v", "--version"})
-      if (std::strcmp(argv[i], ask) == 0) return true;
-  return false;
-}
-
-void Name() {
-  QCoreApplication::setApplicationName(QStringLiteral("tavvyslots"));
-  QCoreApplication::setApplicationVersion(QStringLiteral(TAVVY_VERSION));
-}
-
 int main(int argc, char* argv[]) {
-  if (AsksForHelpOrVersion(argc, argv)) {
-    QCoreApplication app(argc, argv);
-    Name();
-    return CommandLine(QCoreApplication::arguments()).value_or(0);
-  }
+  if (const auto done = CommandLine(argc, argv)) return *done;
+  // Set before the display is opened: the window system links the windows
+  // to the desktop entry (its name and icon) through it.
+  QGuiApplication::setDesktopFileName(QStringLiteral("example.tavvyslots.TavvySlots"));
   QApplication app(argc, argv);
   Name();
-  QGuiApplication::setDesktopFileName(QStringLiteral("example.tavvyslots.TavvySlots"));
-  // What Qt reads itself (-platform and the like) is gone from the arguments here.
-  if (const auto done = CommandLine(QApplication::arguments())) return *done;
   // Only the exits of the game end it; the popup may stand alone for a while.
   app.setQuitOnLastWindowClosed(false);
   const QString folder = tavvy::QtSettingsStore::DefaultFolder();

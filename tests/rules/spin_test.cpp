@@ -177,9 +177,15 @@ TEST(Popup, TheTwentiethSpinWithoutAWinOpensIt) {
   }
   EXPECT_TRUE(rig.ui.windows[static_cast<int>(Window::tavvy)]);
   rig.Spin(kNoWin);
+#if TAVVY_CASINO_AD
   EXPECT_FALSE(rig.ui.windows[static_cast<int>(Window::tavvy)]);
   EXPECT_TRUE(rig.ui.windows[static_cast<int>(Window::popuptavvy)]);
   EXPECT_EQ(rig.machine.m.nowincount, 0);
+#else
+  // Built without the advertisement: the machine stays on view.
+  EXPECT_TRUE(rig.ui.windows[static_cast<int>(Window::tavvy)]);
+  EXPECT_FALSE(rig.ui.windows[static_cast<int>(Window::popuptavvy)]);
+#endif
 }
 
 TEST(Evaluation, OnlyThePlayedLinesPay) {

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -46,14 +47,15 @@ class Session {
     return QDir(Runtime()).entryList({QStringLiteral("wembra-video-slots-*")}, QDir::Dirs);
   }
 
-  // Starts a game; `display` empty runs it offscreen.
-  QProcess& Start(const QString& display = {}) {
+  // Starts a game; `display` empty runs it offscreen. `audio` names SDL's
+  // audio driver; a real one keeps the game's error output to be read.
+  QProcess& Start(const QString& display = {}, const QString& audio = QStringLiteral("dummy")) {
     auto* game = new QProcess;
     games_.emplace_back(game);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), folder_.filePath(QStringLiteral("config")));
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), Runtime());
-    env.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
+    env.insert(QStringLiteral("SDL_AUDIODRIVER"), audio);
     if (display.isEmpty()) {
       env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     } else {
@@ -61,7 +63,8 @@ class Session {
       env.insert(QStringLiteral("DISPLAY"), display);
     }
     game->setProcessEnvironment(env);
-    game->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    game->setProcessChannelMode(audio == QLatin1String("dummy") ? QProcess::ForwardedErrorChannel
+                                                                 : QProcess::SeparateChannels);
     game->start(QStringLiteral(TAVVY_GAME), {});
     return *game;
   }
@@ -199,15 +202,21 @@ class SessionTest : public QObject {
     QVERIFY(first.waitForFinished(kStartMs));
   }
 
-  // The command line: --help and --version answer without a display; anything
-  // else is refused with exit status 2, before a store is touched.
+  // The command line, read before the display is asked for: --help and
+  // --version answer, anything else is refused with exit status 2, where no
+  // display can be opened, and before a store is touched. Qt's own options
+  // pass.
   void commandLine_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("says");
     QTest::newRow("help") << QStringList{"--help"} << 0 << "Usage:";
+    QTest::newRow("-?") << QStringList{"-?"} << 0 << "Usage:";
     QTest::newRow("version") << QStringList{"--version"} << 0 << "tavvyslots 1.0";
+    QTest::newRow("Qt's option") << QStringList{"-platform", "offscreen", "-v"} << 0 << "tavvyslots 1.0";
     QTest::newRow("unknown option") << QStringList{"--frob"} << 2 << "Unknown option 'frob'";
+    QTest::newRow("not offered") << QStringList{"--help-all"} << 2 << "Unknown option 'help-all'";
+    QTest::newRow("Qt's option without its value") << QStringList{"-platform"} << 2 << "Missing value after '-platform'";
     QTest::newRow("argument") << QStringList{"slots.ini"} << 2 << "Unexpected argument 'slots.ini'";
   }
   void commandLine() {
@@ -218,15 +227,43 @@ class SessionTest : public QObject {
     QProcess game;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), session.Store() + QStringLiteral("/.."));
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // X11 with no display to open: whatever reaches the window system aborts.
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     env.remove(QStringLiteral("DISPLAY"));
     game.setProcessEnvironment(env);
     game.start(QStringLiteral(TAVVY_GAME), arguments);
     QVERIFY(game.waitForFinished(kStartMs));
+    QCOMPARE(game.exitStatus(), QProcess::NormalExit);
     QCOMPARE(game.exitCode(), status);
     const QString output = QString::fromLocal8Bit(game.readAllStandardOutput() + game.readAllStandardError());
     QVERIFY2(output.contains(says), qPrintable(output));
     QVERIFY(QDir(session.Store()).entryList(QDir::Files).isEmpty());
+  }
+
+  // The audio device is opened only once sound is on: with sound off not a
+  // word from the sound library, even on a machine without a sound card;
+  // with sound on at most one line says there is none.
+  void soundDeviceOnlyWithSoundOn_data() {
+    QTest::addColumn<QString>("sound");
+    QTest::addColumn<int>("lines");
+    QTest::newRow("off") << "0" << 0;
+    QTest::newRow("on") << "-1" << 1;
+  }
+  void soundDeviceOnlyWithSoundOn() {
+    QFETCH(QString, sound);
+    QFETCH(int, lines);
+    Session session;
+    session.Seed(QStringLiteral("soundonoff"), sound);
+    // ALSA itself, which lists every card it cannot find on stderr.
+    QProcess& game = session.Start({}, QStringLiteral("alsa"));
+    QVERIFY(QTest::qWaitFor([&] { return session.Up(); }, kStartMs));
+    game.terminate();
+    QVERIFY(game.waitForFinished(kStartMs));
+    const QString output = QString::fromLocal8Bit(game.readAllStandardError());
+    const QStringList aboutSound =
+        output.split(QLatin1Char('\n')).filter(QRegularExpression(QStringLiteral("ALSA|sound|audio"),
+                                                                   QRegularExpression::CaseInsensitiveOption));
+    QVERIFY2(aboutSound.size() <= lines, qPrintable(output));
   }
 
   // A FIFO in place of the store starts the game all the same.

@@ -29,6 +29,15 @@ class WindowTest : public QObject {
   std::unique_ptr<tavvy::ui::Game> game_;
 
   QWidget* W(ControlRef c) { return game_->window.Widget(c); }
+  // Opens the audio device as sound switched on does; false without one.
+  bool AudioDevice() {
+    tavvy::Machine& machine = game_->machine;
+    const std::int16_t sound = machine.p.soundonoff;
+    machine.p.soundonoff = -1;
+    const bool ready = game_->audio.Ready();
+    machine.p.soundonoff = sound;
+    return ready;
+  }
   QString Text(Ctl id) { return static_cast<QLabel*>(W({id}))->text(); }
 
  private slots:
@@ -279,7 +288,7 @@ class WindowTest : public QObject {
 
   // Absent clips stay empty and play nothing; the rest load from the resources.
   void soundBank() {
-    if (!game_->audio.Open()) QSKIP("no audio device");
+    if (!AudioDevice()) QSKIP("no audio device");
     QVERIFY(game_->sound.Loaded(tavvy::Clip::RESOURCE_ID_104));
     QVERIFY(!game_->sound.Loaded(tavvy::Clip::RESOURCE_ID_155));
     game_->sound.Play(tavvy::Clip::RESOURCE_ID_155);
@@ -288,7 +297,7 @@ class WindowTest : public QObject {
   // Start-up leaves the soundfont alone; a series' music is made ready beside
   // play and is there when the series asks for it, and collecting frees it.
   void musicLoadsOnlyForASeries() {
-    if (!game_->audio.Open()) QSKIP("no audio device");
+    if (!AudioDevice()) QSKIP("no audio device");
     QVERIFY(!game_->music.Loaded());
     game_->music.Prepare();
     game_->music.Open();

@@ -234,17 +234,9 @@ QImage raised(const QString &name, int w, int h, const QString &text) {
 }
 }  // namespace
 
-// The wishing well of the scatter symbol: on its green cell from 48 pixels
-// up, alone below that, where the cell would leave it too small to tell.
-void drawIcon(QPainter &p, qreal size) {
-    const QRectF r(0, 0, size, size);
-    if (size >= 48) {
-        wellCell(p, r);
-        drawWell(p, r.adjusted(size * 0.12, size * 0.1, -size * 0.12, -size * 0.1));
-    } else {
-        drawWell(p, r);
-    }
-}
+// The scatter symbol, scaled: one design from 16 pixels to the SVG, the
+// well's finer lines left out below 48 pixels.
+void drawIcon(QPainter &p, qreal size) { drawWellSymbol(p, size, size < 48); }
 
 void addCabinet(Catalog &c) {
     c.add("background", background().convertToFormat(QImage::Format_RGB32));

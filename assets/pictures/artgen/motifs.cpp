@@ -29,7 +29,11 @@ QLinearGradient across(const QRectF &r, QColor edge, QColor mid) {
 
 qreal wellRimY(const QRectF &r) { return r.top() + 0.56 * r.height(); }
 
-void drawWell(QPainter &p, const QRectF &r) {
+// The texture lines (shingles, stone courses) are cut to their shapes by
+// geometry rather than a clip path: SVG output drops clip paths, and the
+// lines would then cross the whole picture. Simple leaves out the texture,
+// the crank and the rope, which would only blur at icon sizes.
+void drawWell(QPainter &p, const QRectF &r, bool simple) {
     const Unit U{r};
     p.save();
     shadowBlob(p, U.rect(0.06, 0.88, 0.94, 1.0), 110);
@@ -41,13 +45,16 @@ void drawWell(QPainter &p, const QRectF &r) {
     }
     const QRectF beam = U.rect(0.15, 0.34, 0.88, 0.39);
     p.fillRect(beam, twoTone(beam.top(), beam.bottom(), wood.lighter(140), wood.darker(150)));
-    // Crank handle on the right post.
-    p.setPen(QPen(QColor(70, 70, 76), U.w(0.025), Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(U(0.87, 0.365), U(0.93, 0.365));
-    p.drawLine(U(0.93, 0.365), U(0.93, 0.45));
-    // Rope and bucket.
-    p.setPen(QPen(QColor(196, 168, 110), U.w(0.015)));
-    p.drawLine(U(0.5, 0.39), U(0.5, 0.47));
+    if (!simple) {
+        // Crank handle on the right post.
+        p.setPen(QPen(QColor(70, 70, 76), U.w(0.025), Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(U(0.87, 0.365), U(0.93, 0.365));
+        p.drawLine(U(0.93, 0.365), U(0.93, 0.45));
+        // Rope.
+        p.setPen(QPen(QColor(196, 168, 110), U.w(0.015)));
+        p.drawLine(U(0.5, 0.39), U(0.5, 0.47));
+    }
+    // Bucket.
     QPainterPath bucket;
     bucket.moveTo(U(0.44, 0.47));
     bucket.lineTo(U(0.56, 0.47));
@@ -58,10 +65,11 @@ void drawWell(QPainter &p, const QRectF &r) {
     p.setBrush(across(bucket.boundingRect(), QColor(110, 70, 30), QColor(190, 140, 80)));
     p.drawPath(bucket);
     // Roof with shingles.
+    constexpr qreal apex = 0.04, eaves = 0.31, halfBase = 0.47;
     QPainterPath roof;
-    roof.moveTo(U(0.5, 0.04));
-    roof.lineTo(U(0.97, 0.31));
-    roof.lineTo(U(0.03, 0.31));
+    roof.moveTo(U(0.5, apex));
+    roof.lineTo(U(0.5 + halfBase, eaves));
+    roof.lineTo(U(0.5 - halfBase, eaves));
     roof.closeSubpath();
     QLinearGradient rg(U(0.3, 0.05), U(0.7, 0.31));
     rg.setColorAt(0, QColor(236, 84, 52));
@@ -69,14 +77,20 @@ void drawWell(QPainter &p, const QRectF &r) {
     p.setPen(QPen(QColor(80, 16, 10), U.w(0.012), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(rg);
     p.drawPath(roof);
-    p.save();
-    p.setClipPath(roof);
-    p.setPen(QPen(QColor(90, 20, 12, 150), U.w(0.01)));
-    for (qreal v = 0.12; v < 0.31; v += 0.06) p.drawLine(U(0, v), U(1, v));
-    for (int row = 0; row < 4; ++row)
-        for (qreal u = (row % 2) * 0.04; u < 1; u += 0.08)
-            p.drawLine(U(u, 0.06 + row * 0.06), U(u, 0.12 + row * 0.06));
-    p.restore();
+    if (!simple) {
+        // The roof's half width at height v, and the height where it reaches u.
+        const auto halfWidth = [&](qreal v) { return halfBase * (v - apex) / (eaves - apex); };
+        const auto edgeAt = [&](qreal u) { return apex + std::abs(u - 0.5) * (eaves - apex) / halfBase; };
+        p.setPen(QPen(QColor(90, 20, 12, 150), U.w(0.01)));
+        for (qreal v = 0.12; v < eaves; v += 0.06) p.drawLine(U(0.5 - halfWidth(v), v), U(0.5 + halfWidth(v), v));
+        for (int row = 0; row < 4; ++row) {
+            const qreal top = 0.06 + row * 0.06, bottom = std::min(top + 0.06, eaves);
+            for (qreal u = (row % 2) * 0.04; u < 1; u += 0.08) {
+                const qreal from = std::max(top, edgeAt(u));
+                if (from < bottom) p.drawLine(U(u, from), U(u, bottom));
+            }
+        }
+    }
     const QRectF eave = U.rect(0.01, 0.3, 0.99, 0.34);
     p.setPen(Qt::NoPen);
     p.setBrush(twoTone(eave.top(), eave.bottom(), QColor(160, 100, 50), QColor(90, 50, 20)));
@@ -92,16 +106,18 @@ void drawWell(QPainter &p, const QRectF &r) {
     p.setBrush(across(body, QColor(112, 112, 118), QColor(206, 204, 196)));
     p.setPen(QPen(QColor(50, 50, 56), U.w(0.012)));
     p.drawPath(bodyPath);
-    p.save();
-    p.setClipPath(bodyPath);
-    p.setPen(QPen(QColor(70, 70, 76, 170), U.w(0.009)));
-    for (int row = 0; row < 4; ++row) {
-        const qreal v = 0.64 + row * 0.08;
-        p.drawLine(U(0.1, v + 0.06), U(0.9, v + 0.06));
-        for (qreal u = 0.1 + (row % 2) * 0.08; u < 0.9; u += 0.16) p.drawLine(U(u, v - 0.02), U(u, v + 0.06));
+    if (!simple) {
+        // Courses of stone: every line lies within the body (its bottom
+        // curves below 0.94), the top ones under the rim drawn next.
+        p.setPen(QPen(QColor(70, 70, 76, 170), U.w(0.009)));
+        for (int row = 0; row < 4; ++row) {
+            const qreal v = 0.64 + row * 0.08;
+            p.drawLine(U(0.1, v + 0.06), U(0.9, v + 0.06));
+            for (qreal u = 0.1 + (row % 2) * 0.08; u < 0.9; u += 0.16) p.drawLine(U(u, v - 0.02), U(u, v + 0.06));
+        }
     }
-    p.restore();
     const QRectF rim = U.rect(0.08, 0.54, 0.92, 0.66);
+    p.setPen(QPen(QColor(50, 50, 56), U.w(0.012)));
     p.setBrush(twoTone(rim.top(), rim.bottom(), QColor(220, 218, 210), QColor(130, 130, 136)));
     p.drawEllipse(rim);
     p.setBrush(QColor(24, 30, 40));

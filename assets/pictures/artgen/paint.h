@@ -88,7 +88,8 @@ QColor suitColour(int suit);
 void drawSuit(QPainter &p, int suit, const QRectF &r);
 
 // Motifs shared by symbols, animations and the pay table.
-void drawWell(QPainter &p, const QRectF &r);
+// The wishing well; simple leaves out what blurs at icon sizes.
+void drawWell(QPainter &p, const QRectF &r, bool simple = false);
 qreal wellRimY(const QRectF &r);  // top of the well's stone rim inside r
 void drawCatFace(QPainter &p, const QRectF &r, qreal eyeOpen = 1.0, qreal glow = 1.0);
 // The little green-hatted man, whole figure standing in r.
@@ -109,5 +110,7 @@ void labelLines(QPainter &p, const QRectF &r, const QString &text, qreal px, con
 
 // Green scatter frame and its pale ground; callers draw the well on it.
 void wellCell(QPainter &p, const QRectF &r);
+// The scatter symbol, the well on its cell, scaled into a square of `size`.
+void drawWellSymbol(QPainter &p, qreal size, bool simple = false);
 
 }  // namespace art

@@ -386,13 +386,20 @@ QImage well() {
     QImage img = canvas(S, S);
     QPainter p(&img);
     prepare(p);
-    wellCell(p, kCell);
-    drawWell(p, kCell.adjusted(14, 10, -14, -12));
+    drawWellSymbol(p, S);
     return img;
 }
 
 QImage opaque(const QImage &img) { return img.convertToFormat(QImage::Format_RGB32); }
 }  // namespace
+
+void drawWellSymbol(QPainter &p, qreal size, bool simple) {
+    p.save();
+    p.scale(size / S, size / S);
+    wellCell(p, kCell);
+    drawWell(p, kCell.adjusted(14, 10, -14, -12), simple);
+    p.restore();
+}
 
 void addSymbols(Catalog &c) {
     QLinearGradient silver(0, 15, 0, 110);
