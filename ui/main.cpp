@@ -1,6 +1,7 @@
 // The composition root of TavvySlots.
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDir>
 #include <QMessageBox>
 #include <QTimer>
 #include <cstdio>
@@ -46,6 +47,16 @@ std::optional<int> CommandLine(const QStringList& arguments) {
   return std::nullopt;
 }
 
+// A box of its own for each message, which the game does not wait for.
+void Tell(QWidget& window, const QString& text) {
+  QTimer::singleShot(0, &window, [&window, text] {
+    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("TavvySlots"), text, QMessageBox::Ok, &window);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setModal(false);
+    box->show();
+  });
+}
+
 }  // namespace
 
 // --help and --version need no display: they are answered before the
@@ -82,17 +93,19 @@ int main(int argc, char* argv[]) {
   tavvy::StdRandom random;
   tavvy::QtSettingsStore store(folder);
   tavvy::ui::Game game(random, store);
-  tavvy::FileRecallBook recall(folder);
+  tavvy::FileRecallBook recall(folder, &store.report);
   game.context.recall = &recall;
   tavvy::ui::MainWindow& window = game.window;
-  store.onFailure = [&window](const QString& path, const QString& problem) {
-    // Told once the window is up; play goes on either way.
-    QTimer::singleShot(0, &window, [&window, path, problem] {
-      QMessageBox::warning(&window, QStringLiteral("TavvySlots"),
-                           QStringLiteral("Progress cannot be saved: %1 %2.\n\nYou can go on playing, but what "
-                                          "happens from now on will not be kept when the game ends.")
-                               .arg(path, problem));
-    });
+  // Told once the window is up, in a box that waits for no one; play goes on either way.
+  store.report.onFailure = [&window](const QString& path, const QString& problem) {
+    Tell(window, QStringLiteral("Progress cannot be saved: %1 %2.\n\nYou can go on playing. The game keeps trying "
+                                "at every change, and what you win is kept as soon as a save works again.")
+                     .arg(QDir::toNativeSeparators(path), problem));
+  };
+  store.report.onDamaged = [&window](const QString& path, const QString& keptAs) {
+    Tell(window, QStringLiteral("Part of %1 could not be read: it is damaged or too large.\n\nEverything that "
+                                "could be read is used. The file as it was is kept as %2.")
+                     .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(keptAs)));
   };
   instance.onRaise = [&window] { BringToFront(window); };
   // Every other way of being asked to end runs the close box's exit.
