@@ -33,6 +33,7 @@ QtSettingsStore::QtSettingsStore(QString folder) : folder_(std::move(folder)) {}
 
 QtSettingsStore::~QtSettingsStore() {
   report = FileReport();
+  onFlushed = nullptr;
   Flush();
 }
 
@@ -103,6 +104,7 @@ void QtSettingsStore::Flush() {
     // nothing hidden in it is lost.
     if (report.Write(file->path, WriteIni(file->data), file->keepAside)) file->changed = false;
   }
+  if (onFlushed) onFlushed();
 }
 
 }  // namespace tavvy

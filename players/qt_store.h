@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -33,6 +34,8 @@ class QtSettingsStore final : public SettingsStore {
   // What the player is told about the store's files; the recall book beside
   // the store tells through the same report.
   FileReport report;
+  // Runs after each flush: the recall book writes what it holds back then.
+  std::function<void()> onFlushed;
 
  private:
   struct File;

@@ -126,16 +126,35 @@ FileRecallBook::Slot& FileRecallBook::Load(int slot) {
 
 std::vector<RoundRecord> FileRecallBook::Rounds(int slot) { return Load(slot).rounds; }
 
+FileRecallBook::FileRecallBook(QtSettingsStore& store)
+    : folder_(store.Folder()), report_(store.report), store_(&store) {
+  store.onFlushed = [this] { WritePending(); };
+}
+
+FileRecallBook::~FileRecallBook() {
+  if (store_) store_->onFlushed = nullptr;
+}
+
 void FileRecallBook::Append(int slot, const RoundRecord& round) {
   Slot& s = Load(slot);
   s.rounds.push_back(round);
   if (s.rounds.size() > static_cast<std::size_t>(kRecalledRounds)) s.rounds.erase(s.rounds.begin(), s.rounds.end() - kRecalledRounds);
+  Save(slot, s);
+  WritePending();
+}
+
+void FileRecallBook::WritePending() {
+  for (auto& [slot, s] : loaded_)
+    if (s.pending) Save(slot, s);
+}
+
+void FileRecallBook::Save(int slot, Slot& s) {
   const QString path = FileOf(slot);
   if (!s.usable) {
     report_.Unusable(path, KindOf(path) == FileKind::Other ? QStringLiteral("is not a regular file") : QStringLiteral("cannot be read"));
     return;
   }
-  report_.Write(path, RoundsToJson(s.rounds), s.keepAside);
+  s.pending = !report_.Write(path, RoundsToJson(s.rounds), s.keepAside);
 }
 
 }  // namespace tavvy

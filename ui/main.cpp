@@ -93,7 +93,7 @@ int main(int argc, char* argv[]) {
   tavvy::StdRandom random;
   tavvy::QtSettingsStore store(folder);
   tavvy::ui::Game game(random, store);
-  tavvy::FileRecallBook recall(folder, &store.report);
+  tavvy::FileRecallBook recall(store);
   game.context.recall = &recall;
   tavvy::ui::MainWindow& window = game.window;
   // Told once the window is up, in a box that waits for no one; play goes on either way.
