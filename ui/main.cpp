@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QTimer>
 #include <cstdio>
@@ -57,6 +58,18 @@ void Tell(QWidget& window, const QString& text) {
   });
 }
 
+// A start that found the game running says why it did not bring it to the
+// front, if it could not; then ends.
+int Refuse(QApplication& app, const QString& why) {
+  if (why.isEmpty()) return 0;
+  std::fprintf(stderr, "tavvyslots: %s\n", qPrintable(why));
+  auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("TavvySlots"), why, QMessageBox::Ok);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  QObject::connect(box, &QMessageBox::finished, &app, [] { QCoreApplication::exit(1); });
+  box->show();
+  return app.exec();
+}
+
 }  // namespace
 
 // --help and --version need no display: they are answered before the
@@ -88,7 +101,8 @@ int main(int argc, char* argv[]) {
   app.setQuitOnLastWindowClosed(false);
   const QString folder = tavvy::QtSettingsStore::DefaultFolder();
   tavvy::ui::SingleInstance instance(folder);
-  if (!instance.Acquire()) return 0;
+  if (!instance.Acquire()) return Refuse(app, instance.Refusal());
+  tavvy::ui::RemoveDeadScratch();
 
   tavvy::StdRandom random;
   tavvy::QtSettingsStore store(folder);
@@ -119,6 +133,7 @@ int main(int argc, char* argv[]) {
   });
 
   game.Start();
+  tavvy::ui::HoldScratch(QFileInfo(game.scratch.Path()).path());
   // Sized and placed before it is first shown, so it never jumps when it is activated.
   window.FitToScreen();
   window.Centre(tavvy::Window::tavvy);
