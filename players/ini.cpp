@@ -14,6 +14,12 @@ bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 bool IsHex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 int HexValue(char c) { return c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10; }
 
+// Text as written: a mark at the start of a piece is a character too.
+QString Utf8(QByteArrayView bytes) {
+  QStringDecoder decode(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom | QStringConverter::Flag::Stateless);
+  return decode(bytes);
+}
+
 // The bytes as UTF-8: a byte-order mark dropped, UTF-16 converted.
 QByteArray AsUtf8(const QByteArray& bytes, bool& damaged) {
   std::optional<QStringConverter::Encoding> utf16;
@@ -85,7 +91,7 @@ std::optional<Line> NextLine(const QByteArray& d, qsizetype& pos) {
 
 // A key or section name: "%XX" and "%UXXXX" are characters, '\' is '/'.
 QString UnescapeKey(QByteArrayView bytes) {
-  const QString text = QString::fromUtf8(bytes);
+  const QString text = Utf8(bytes);
   QString key;
   for (qsizetype i = 0; i < text.size();) {
     const QChar c = text[i];
@@ -168,7 +174,7 @@ IniValue UnescapeValue(QByteArrayView s) {
     } else {
       qsizetype j = i + 1;
       while (j < s.size() && s[j] != '\\' && s[j] != '"' && s[j] != ',') ++j;
-      current += QString::fromUtf8(s.sliced(i, j - i));
+      current += Utf8(s.sliced(i, j - i));
       i = j;
     }
   }
@@ -176,6 +182,10 @@ IniValue UnescapeValue(QByteArrayView s) {
   value.items << current;
   return value;
 }
+
+// A key path as QSettings keeps it: no empty parts. A '/' at the end would
+// be written as a '\' that escapes the '=' after it.
+QString Normalized(const QString& key) { return key.split(u'/', Qt::SkipEmptyParts).join(u'/'); }
 
 bool Typed(const QString& stored, const char* type) {
   return stored.startsWith(QLatin1String(type)) && stored.endsWith(u')');
@@ -234,7 +244,7 @@ void EscapeText(const QString& text, QByteArray& out) {
       escapeNextIfDigit = true;
     } else if (utf8) {
       // A surrogate pair is one character: both halves go out together.
-      const qsizetype len = text[k].isHighSurrogate() && k + 1 < text.size() ? 2 : 1;
+      const qsizetype len = text[k].isHighSurrogate() && k + 1 < text.size() && text[k + 1].isLowSurrogate() ? 2 : 1;
       out += QStringView(text).sliced(k, len).toUtf8();
       k += len - 1;
     } else {
@@ -270,7 +280,7 @@ IniRead ReadIni(const QByteArray& bytes) {
       if (close < 0) read.damaged = true;
       const QByteArray name = text.sliced(1, (close < 0 ? text.size() : close) - 1).toByteArray().trimmed();
       if (name.compare("general", Qt::CaseInsensitive) == 0) section.clear();
-      else if (name.compare("%general", Qt::CaseInsensitive) == 0) section = QString::fromUtf8(name.sliced(1));
+      else if (name.compare("%general", Qt::CaseInsensitive) == 0) section = QStringLiteral("General");  // as it is written back
       else section = UnescapeKey(name);
       continue;
     }
@@ -281,8 +291,12 @@ IniRead ReadIni(const QByteArray& bytes) {
       continue;
     }
     // Stored as QSettings writes it: the section is the key's path up to its first '/'.
-    const QString key = (section.isEmpty() ? QString() : section + u'/') +
-                        UnescapeKey(QByteArrayView(d.constData() + line->start, keyEnd - line->start));
+    const QString key = Normalized((section.isEmpty() ? QString() : section + u'/') +
+                                   UnescapeKey(QByteArrayView(d.constData() + line->start, keyEnd - line->start)));
+    if (key.isEmpty()) {
+      read.damaged = true;
+      continue;
+    }
     const qsizetype slash = key.indexOf(u'/');
     IniValue value = UnescapeValue(QByteArrayView(d.constData() + line->equals + 1, line->end - line->equals - 1));
     for (QString& item : value.items) item = Normal(item);

@@ -65,18 +65,31 @@ bool FromJson(const QJsonObject& o, RoundRecord& r) {
   r.coins = o.value("coins").toInt();
   r.before = o.value("before").toInteger();
   r.after = o.value("after").toInteger();
-  const QJsonArray stops = o.value("stops").toArray();
-  for (int i = 0; i < 5 && i < stops.size(); ++i) r.stops[i] = stops[i].toInt();
-  for (const QJsonValue& line : o.value("winningLines").toArray()) r.winningLines.push_back(line.toInt());
-  r.scatterPay = o.value("scatterPay").toInt();
-  r.win = o.value("win").toInt();
-  r.freeSpins = o.value("freeSpins").toInt();
-  r.card = o.value("card").toInt();
-  r.bet = o.value("bet").toString().toStdString();
-  r.won = o.value("won").toBool();
-  r.stake = o.value("stake").toInt();
-  r.lane = o.value("lane").toInt();
-  r.prize = o.value("prize").toInt();
+  // Only the fields the kind has, as they are written.
+  switch (r.kind) {
+    case RoundRecord::Kind::spin:
+    case RoundRecord::Kind::freeSpin: {
+      const QJsonArray stops = o.value("stops").toArray();
+      for (int i = 0; i < 5 && i < stops.size(); ++i) r.stops[i] = stops[i].toInt();
+      for (const QJsonValue& line : o.value("winningLines").toArray()) r.winningLines.push_back(line.toInt());
+      r.scatterPay = o.value("scatterPay").toInt();
+      r.win = o.value("win").toInt();
+      r.freeSpins = o.value("freeSpins").toInt();
+      break;
+    }
+    case RoundRecord::Kind::card:
+      r.card = o.value("card").toInt();
+      r.bet = o.value("bet").toString().toStdString();
+      r.won = o.value("won").toBool();
+      r.stake = o.value("stake").toInt();
+      break;
+    case RoundRecord::Kind::race:
+      r.lane = o.value("lane").toInt();
+      r.prize = o.value("prize").toInt();
+      break;
+    case RoundRecord::Kind::credit:
+      break;
+  }
   return Plausible(r);
 }
 
