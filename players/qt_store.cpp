@@ -1,5 +1,6 @@
 #include "qt_store.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QStandardPaths>
 
@@ -12,6 +13,9 @@ namespace {
 // size is not the game's: kept aside once, not rewritten whole at every change.
 constexpr qint64 kLargest = 1 << 20;
 constexpr qsizetype kLongestText = 4096;
+// A disk that was full may have room again: what is held back is not left
+// waiting for the player's next change.
+constexpr int kRetryMs = 2000;
 
 // Drops the values no record of the game has (a pasted picture, say).
 void DropHugeValues(IniData& data) {
@@ -29,7 +33,10 @@ struct QtSettingsStore::File {
   QByteArray keepAside;  // the file as read, when it was not read whole
 };
 
-QtSettingsStore::QtSettingsStore(QString folder) : folder_(std::move(folder)) {}
+QtSettingsStore::QtSettingsStore(QString folder) : folder_(std::move(folder)) {
+  retry_.setSingleShot(true);
+  retry_.callOnTimeout([this] { Flush(); });
+}
 
 QtSettingsStore::~QtSettingsStore() {
   report = FileReport();
@@ -105,6 +112,7 @@ void QtSettingsStore::Flush() {
     if (report.Write(file->path, WriteIni(file->data), file->keepAside)) file->changed = false;
   }
   if (onFlushed) onFlushed();
+  if (report.Failing() && QCoreApplication::instance() && !retry_.isActive()) retry_.start(kRetryMs);
 }
 
 }  // namespace tavvy

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QTimer>
 #include <functional>
 #include <map>
 #include <memory>
@@ -28,7 +29,8 @@ class QtSettingsStore final : public SettingsStore {
   void Set(const std::string& application, const std::string& section, const std::string& key,
            const std::string& text) override;
   // Writes each changed file whole (see WriteWhole); a file that could not
-  // be written is tried again at the next flush.
+  // be written is tried again at the next flush, and while an event loop
+  // runs, every few seconds until it is written.
   void Flush() override;
 
   // What the player is told about the store's files; the recall book beside
@@ -43,6 +45,7 @@ class QtSettingsStore final : public SettingsStore {
 
   QString folder_;
   std::map<std::string, std::unique_ptr<File>> files_;
+  QTimer retry_;
 };
 
 }  // namespace tavvy

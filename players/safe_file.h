@@ -48,6 +48,8 @@ class FileReport {
   void Unusable(const QString& path, const QString& problem);
   void Written(const QString& path);
   void KeptAside(const QString& path, const QString& keptAs);
+  // Some file's last write failed.
+  bool Failing() const { return !failing_.empty(); }
 
  private:
   void Tell(std::set<QString>& told, const QString& path, const QString& problem);
