@@ -236,8 +236,8 @@ TEST(StoreFile, AWriteThatFailsLeavesTheFileAndIsToldOncePerKind) {
   EXPECT_EQ(told.damaged, QStringList());
 }
 
-// Links that lead nowhere are not stores: the game makes no file at their
-// end and does not replace them.
+// Links that lead nowhere are not files of the game: it makes no file at
+// their end and does not replace them, and says so once.
 TEST(StoreFile, LeavesDanglingAndLoopingLinksAlone) {
   const struct {
     const char* name;
@@ -247,14 +247,19 @@ TEST(StoreFile, LeavesDanglingAndLoopingLinksAlone) {
     SCOPED_TRACE(c.name);
     QTemporaryDir folder;
     const QString path = folder.filePath("vestrill.ini");
+    const QString recallPath = folder.filePath("recall-player1.json");
     ASSERT_TRUE(QFile::link(c.target, path));
+    ASSERT_TRUE(QFile::link(c.target == QString("vestrill.ini") ? "recall-player1.json" : c.target, recallPath));
     QtSettingsStore store(folder.path());
+    FileRecallBook recall(store);
     Told told(store.report);
     store.Set("vestrill", "player1", "bank", "5000");
     store.Flush();
-    EXPECT_TRUE(QFileInfo(path).isSymLink());
+    recall.Append(1, RoundRecord{});
+    for (const QString& link : {path, recallPath}) EXPECT_TRUE(QFileInfo(link).isSymLink()) << link.toStdString();
     EXPECT_EQ(QFileInfo(path).symLinkTarget(), folder.filePath(c.target));
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System), QStringList{"vestrill.ini"});
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+              (QStringList{"recall-player1.json", "vestrill.ini"}));
     EXPECT_EQ(told.failures, QStringList{path + " is not a regular file"});
   }
 }
