@@ -13,12 +13,15 @@ namespace {
 // size is not the game's: kept aside once, not rewritten whole at every change.
 constexpr qint64 kLargest = 1 << 20;
 constexpr qsizetype kLongestText = 4096;
+constexpr std::size_t kMostKeys = 256;  // a record has about twenty
 // A disk that was full may have room again: what is held back is not left
 // waiting for the player's next change.
 constexpr int kRetryMs = 2000;
 
-// Drops the values no record of the game has (a pasted picture, say).
-void DropHugeValues(IniData& data) {
+// Drops what no record of the game holds: a pasted picture, say, or a
+// section of thousands of keys.
+void DropWhatNoRecordHolds(IniData& data) {
+  std::erase_if(data, [](const auto& section) { return section.second.size() > kMostKeys; });
   for (auto& [name, keys] : data)
     std::erase_if(keys, [](const auto& entry) { return TextOf(entry.second).size() > kLongestText; });
 }
@@ -79,7 +82,7 @@ QtSettingsStore::File& QtSettingsStore::Open(const std::string& application) {
   const QByteArray bytes = in.readAll();
   IniRead read = ReadIni(bytes);
   file->data = std::move(read.data);
-  if (bytes.size() > kLargest) DropHugeValues(file->data);
+  if (bytes.size() > kLargest) DropWhatNoRecordHolds(file->data);
   if (read.damaged || bytes.size() > kLargest) file->keepAside = bytes;
   return *file;
 }

@@ -186,7 +186,8 @@ TEST(StoreFile, ReadsAroundDamageAndKeepsTheFileAside) {
 // written back with the records alone, not rewritten whole at every change.
 TEST(StoreFile, ATooLargeStoreIsKeptAsideOnce) {
   QTemporaryDir folder;
-  const QByteArray huge = "[player1]\nbank=5000\n[player2]\nbank=300\npicture=" + QByteArray(3 << 20, 'x') + "\n";
+  QByteArray huge = "[player1]\nbank=5000\n[player2]\nbank=300\npicture=" + QByteArray(3 << 20, 'x') + "\n[list]\n";
+  for (int i = 0; i < 20000; ++i) huge += "k" + QByteArray::number(i) + "=1\n";
   Put(folder.filePath("vestrill.ini"), huge);
   QtSettingsStore store(folder.path());
   Told told(store.report);
