@@ -112,8 +112,8 @@ int main(int argc, char* argv[]) {
   tavvy::ui::MainWindow& window = game.window;
   // Told once the window is up, in a box that waits for no one; play goes on either way.
   store.report.onFailure = [&window](const QString& path, const QString& problem) {
-    Tell(window, QStringLiteral("Progress cannot be saved: %1 %2.\n\nYou can go on playing. The game keeps trying "
-                                "at every change, and what you win is kept as soon as a save works again.")
+    Tell(window, QStringLiteral("Progress cannot be saved: %1 %2.\n\nYou can go on playing. Until a save works "
+                                "again, what you play is kept only while the game runs.")
                      .arg(QDir::toNativeSeparators(path), problem));
   };
   store.report.onDamaged = [&window](const QString& path, const QString& keptAs) {
