@@ -153,10 +153,16 @@ IniValue UnescapeValue(QByteArrayView s) {
       if (++i >= s.size()) break;
       const char e = s[i++];
       const auto* known = std::find_if(std::begin(kEscapes), std::end(kEscapes), [e](auto& k) { return k[0] == e; });
-      if (known != std::end(kEscapes)) current += QLatin1Char(known[0][1]);
-      else if (e == 'x' && i < s.size() && IsHex(s[i])) number(16);
-      else if (e >= '0' && e <= '7') --i, number(8);
-      else if ((e == '\n' || e == '\r') && i < s.size() && (s[i] == '\n' || s[i] == '\r') && s[i] != e) ++i;
+      if (known != std::end(kEscapes)) {
+        current += QLatin1Char(known[0][1]);
+      } else if (e == 'x' && i < s.size() && IsHex(s[i])) {
+        number(16);
+      } else if (e >= '0' && e <= '7') {
+        --i;  // the first digit is the number's own
+        number(8);
+      } else if ((e == '\n' || e == '\r') && i < s.size() && (s[i] == '\n' || s[i] == '\r') && s[i] != e) {
+        ++i;  // a line joined: "\r\n" and "\n\r" are one break
+      }
       chopLimit = current.size();
     } else if (c == '"') {
       ++i;
