@@ -133,7 +133,7 @@ int main(int argc, char* argv[]) {
   });
 
   game.Start();
-  tavvy::ui::HoldScratch(QFileInfo(game.scratch.Path()).path());
+  if (const QString music = game.scratch.Path(); !music.isEmpty()) tavvy::ui::HoldScratch(QFileInfo(music).path());
   // Sized and placed before it is first shown, so it never jumps when it is activated.
   window.FitToScreen();
   window.Centre(tavvy::Window::tavvy);
