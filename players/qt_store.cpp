@@ -1,49 +1,51 @@
 #include "qt_store.h"
 
-#include <QDateTime>
+#include <QCoreApplication>
 #include <QFile>
-#include <QFileInfo>
-#include <QRegularExpression>
-#include <QSettings>
 #include <QStandardPaths>
-#include <QStringList>
+
+#include "ini.h"
 
 namespace tavvy {
 namespace {
 
-QString KeyOf(const std::string& section, const std::string& key) {
-  return QString::fromStdString(section) + '/' + QString::fromStdString(key);
-}
+// The game's own files hold a few hundred bytes a player. Anything near this
+// size is not the game's: kept aside once, not rewritten whole at every change.
+constexpr qint64 kLargest = 1 << 20;
+constexpr qsizetype kLongestText = 4096;
+constexpr std::size_t kMostKeys = 256;  // a record has about twenty
+// A disk that was full may have room again: what is held back is not left
+// waiting for the player's next change.
+constexpr int kRetryMs = 2000;
 
-// Whether the reader took the text whole: a damaged line (a value with an
-// unbalanced quote, say) swallows every section after it, and the next
-// write would drop them for good.
-bool LostSections(const QString& path, const QStringList& read) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return false;
-  static const QRegularExpression header(QStringLiteral(R"(^\s*\[([^\]]+)\]\s*$)"),
-                                         QRegularExpression::MultilineOption);
-  for (auto it = header.globalMatch(QString::fromUtf8(file.readAll())); it.hasNext();) {
-    QString section = it.next().captured(1).trimmed();
-    if (section.startsWith(QLatin1Char('%'))) section.remove(0, 1);  // "[%General]" reads as General
-    if (!read.contains(section)) return true;
-  }
-  return false;
+// Drops what no record of the game holds: a pasted picture, say, or a
+// section of thousands of keys.
+void DropWhatNoRecordHolds(IniData& data) {
+  std::erase_if(data, [](const auto& section) { return section.second.size() > kMostKeys; });
+  for (auto& [name, keys] : data)
+    std::erase_if(keys, [](const auto& entry) { return TextOf(entry.second).size() > kLongestText; });
 }
 
 }  // namespace
 
 struct QtSettingsStore::File {
   QString path;
-  std::unique_ptr<QSettings> settings;  // none: not a file the game may read or write
-  bool lostSections = false;
-  bool keptAside = false;
+  bool usable = true;  // false: not a file the game may read or write
+  IniData data;
+  bool changed = false;
+  QByteArray keepAside;  // the file as read, when it was not read whole
 };
 
-QtSettingsStore::QtSettingsStore(QString folder) : folder_(std::move(folder)) {}
+QtSettingsStore::QtSettingsStore(QString folder) : folder_(std::move(folder)) {
+  retry_.setSingleShot(true);
+  retry_.callOnTimeout([this] { Flush(); });
+}
 
-// The files are synced by QSettings' own destructor as well.
-QtSettingsStore::~QtSettingsStore() = default;
+QtSettingsStore::~QtSettingsStore() {
+  report = FileReport();
+  onFlushed = nullptr;
+  Flush();
+}
 
 QString QtSettingsStore::DefaultFolder() {
   return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/TavvySlots";
@@ -53,62 +55,67 @@ QString QtSettingsStore::FileOf(const std::string& application) const {
   return folder_ + '/' + QString::fromStdString(application) + ".ini";
 }
 
-void QtSettingsStore::Fail(const QString& path, const QString& problem) {
-  if (failed_) return;
-  failed_ = true;
-  if (onFailure) onFailure(path, problem);
-}
-
 QtSettingsStore::File& QtSettingsStore::Open(const std::string& application) {
   auto& file = files_[application];
   if (file) return *file;
   file = std::make_unique<File>();
   file->path = FileOf(application);
   // Only a regular file, or a link to one, is the store: a FIFO would block
-  // the read for ever, and a write would replace a device or a folder.
-  const QFileInfo info(file->path);
-  if (info.exists() && !info.isFile()) {
-    Fail(file->path, QStringLiteral("is not a regular file"));
+  // the read for ever, and a write would replace a device or a folder, or
+  // make the target of a dangling link.
+  switch (KindOf(file->path)) {
+    case FileKind::Absent:
+      return *file;
+    case FileKind::Other:
+      file->usable = false;
+      report.Unusable(file->path, QStringLiteral("is not a regular file"));
+      return *file;
+    case FileKind::Regular:
+      break;
+  }
+  QFile in(file->path);
+  if (!in.open(QIODevice::ReadOnly)) {
+    file->usable = false;
+    report.Unusable(file->path, QStringLiteral("cannot be read"));
     return *file;
   }
-  if (info.exists() && !info.isReadable()) {
-    Fail(file->path, QStringLiteral("cannot be read"));
-    return *file;
-  }
-  file->settings = std::make_unique<QSettings>(file->path, QSettings::IniFormat);
-  file->lostSections = LostSections(file->path, file->settings->childGroups());
+  const QByteArray bytes = in.readAll();
+  IniRead read = ReadIni(bytes);
+  file->data = std::move(read.data);
+  if (bytes.size() > kLargest) DropWhatNoRecordHolds(file->data);
+  if (read.damaged || bytes.size() > kLargest) file->keepAside = bytes;
   return *file;
 }
 
 std::string QtSettingsStore::Get(const std::string& application, const std::string& section,
                                  const std::string& key) {
-  QSettings* settings = Open(application).settings.get();
-  if (!settings) return {};
-  const QVariant value = settings->value(KeyOf(section, key));
-  // A hand-edited value with a comma reads back as a list: take the text as written.
-  if (value.typeId() == QMetaType::QStringList) return value.toStringList().join(", ").toStdString();
-  return value.toString().toStdString();
+  const IniData& data = Open(application).data;
+  const auto found = data.find(QString::fromStdString(section));
+  if (found == data.end()) return {};
+  const auto value = found->second.find(QString::fromStdString(key));
+  return value == found->second.end() ? std::string() : TextOf(value->second).toStdString();
 }
 
 void QtSettingsStore::Set(const std::string& application, const std::string& section,
                           const std::string& key, const std::string& text) {
-  if (QSettings* settings = Open(application).settings.get())
-    settings->setValue(KeyOf(section, key), QString::fromStdString(text));
+  File& file = Open(application);
+  if (!file.usable) return;
+  IniValue& value = file.data[QString::fromStdString(section)][QString::fromStdString(key)];
+  const IniValue wanted = ValueOf(QString::fromStdString(text));
+  if (value == wanted) return;
+  value = wanted;
+  file.changed = true;
 }
 
 void QtSettingsStore::Flush() {
   for (auto& [application, file] : files_) {
-    if (!file->settings) continue;
-    // Before the first write, a file the reader could not take whole is kept
-    // beside it, so that no record hidden in it is lost.
-    if (file->lostSections && !file->keptAside) {
-      file->keptAside = true;
-      QFile::copy(file->path,
-                  file->path + QStringLiteral(".damaged-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")));
-    }
-    file->settings->sync();
-    if (file->settings->status() != QSettings::NoError) Fail(file->path, QStringLiteral("cannot be written"));
+    if (!file->usable || !file->changed) continue;
+    // A file that was not read whole is kept beside it first, so that
+    // nothing hidden in it is lost.
+    if (report.Write(file->path, WriteIni(file->data), file->keepAside)) file->changed = false;
   }
+  if (onFlushed) onFlushed();
+  if (report.Failing() && QCoreApplication::instance() && !retry_.isActive()) retry_.start(kRetryMs);
 }
 
 }  // namespace tavvy

@@ -3,13 +3,13 @@
 #pragma once
 
 #include <QString>
+#include <QTimer>
 #include <functional>
 #include <map>
 #include <memory>
 
+#include "safe_file.h"
 #include "store.h"
-
-class QSettings;
 
 namespace tavvy {
 
@@ -17,6 +17,7 @@ class QtSettingsStore final : public SettingsStore {
  public:
   // The folder holding the files; by default TavvySlots in the configuration folder.
   explicit QtSettingsStore(QString folder = DefaultFolder());
+  // Writes what is still unwritten, telling no one.
   ~QtSettingsStore() override;
 
   static QString DefaultFolder();
@@ -27,21 +28,24 @@ class QtSettingsStore final : public SettingsStore {
                   const std::string& key) override;
   void Set(const std::string& application, const std::string& section, const std::string& key,
            const std::string& text) override;
-  // Writes each changed file through a temporary file and a rename.
+  // Writes each changed file whole (see WriteWhole); a file that could not
+  // be written is tried again at the next flush, and while an event loop
+  // runs, every few seconds until it is written.
   void Flush() override;
 
-  // Told once, the first time a file cannot be read or written, with the
-  // path and what is wrong; the game goes on either way.
-  std::function<void(const QString& path, const QString& problem)> onFailure;
+  // What the player is told about the store's files; the recall book beside
+  // the store tells through the same report.
+  FileReport report;
+  // Runs after each flush: the recall book writes what it holds back then.
+  std::function<void()> onFlushed;
 
  private:
   struct File;
   File& Open(const std::string& application);
-  void Fail(const QString& path, const QString& problem);
 
   QString folder_;
   std::map<std::string, std::unique_ptr<File>> files_;
-  bool failed_ = false;
+  QTimer retry_;
 };
 
 }  // namespace tavvy

@@ -1,12 +1,11 @@
 #include "recall_book.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
+
+#include "tables.h"
 
 namespace tavvy {
 namespace {
@@ -49,6 +48,16 @@ QJsonObject ToJson(const RoundRecord& r) {
   return o;
 }
 
+// Far beyond any balance of the game, far below where sums overflow.
+constexpr long long kLargestAmount = 1'000'000'000'000'000;
+constexpr int kMostCoins = 1000;
+
+bool Plausible(const RoundRecord& r) {
+  const auto amount = [](long long v) { return v >= -kLargestAmount && v <= kLargestAmount; };
+  return r.lines >= 0 && r.lines <= kLines && r.coins >= 0 && r.coins <= kMostCoins && amount(r.before) &&
+         amount(r.after);
+}
+
 bool FromJson(const QJsonObject& o, RoundRecord& r) {
   if (!KindNamed(o.value("kind").toString().toStdString(), r.kind)) return false;
   r.time = o.value("time").toInteger();
@@ -56,19 +65,32 @@ bool FromJson(const QJsonObject& o, RoundRecord& r) {
   r.coins = o.value("coins").toInt();
   r.before = o.value("before").toInteger();
   r.after = o.value("after").toInteger();
-  const QJsonArray stops = o.value("stops").toArray();
-  for (int i = 0; i < 5 && i < stops.size(); ++i) r.stops[i] = stops[i].toInt();
-  for (const QJsonValue& line : o.value("winningLines").toArray()) r.winningLines.push_back(line.toInt());
-  r.scatterPay = o.value("scatterPay").toInt();
-  r.win = o.value("win").toInt();
-  r.freeSpins = o.value("freeSpins").toInt();
-  r.card = o.value("card").toInt();
-  r.bet = o.value("bet").toString().toStdString();
-  r.won = o.value("won").toBool();
-  r.stake = o.value("stake").toInt();
-  r.lane = o.value("lane").toInt();
-  r.prize = o.value("prize").toInt();
-  return true;
+  // Only the fields the kind has, as they are written.
+  switch (r.kind) {
+    case RoundRecord::Kind::spin:
+    case RoundRecord::Kind::freeSpin: {
+      const QJsonArray stops = o.value("stops").toArray();
+      for (int i = 0; i < 5 && i < stops.size(); ++i) r.stops[i] = stops[i].toInt();
+      for (const QJsonValue& line : o.value("winningLines").toArray()) r.winningLines.push_back(line.toInt());
+      r.scatterPay = o.value("scatterPay").toInt();
+      r.win = o.value("win").toInt();
+      r.freeSpins = o.value("freeSpins").toInt();
+      break;
+    }
+    case RoundRecord::Kind::card:
+      r.card = o.value("card").toInt();
+      r.bet = o.value("bet").toString().toStdString();
+      r.won = o.value("won").toBool();
+      r.stake = o.value("stake").toInt();
+      break;
+    case RoundRecord::Kind::race:
+      r.lane = o.value("lane").toInt();
+      r.prize = o.value("prize").toInt();
+      break;
+    case RoundRecord::Kind::credit:
+      break;
+  }
+  return Plausible(r);
 }
 
 }  // namespace
@@ -79,40 +101,73 @@ QByteArray RoundsToJson(const std::vector<RoundRecord>& rounds) {
   return QJsonDocument(array).toJson(QJsonDocument::Compact);
 }
 
-std::vector<RoundRecord> RoundsFromJson(const QByteArray& json) {
+std::vector<RoundRecord> RoundsFromJson(const QByteArray& json, bool* damaged) {
   std::vector<RoundRecord> rounds;
-  for (const QJsonValue& value : QJsonDocument::fromJson(json).array()) {
+  QJsonParseError error;
+  const QJsonDocument document = QJsonDocument::fromJson(json, &error);
+  bool whole = error.error == QJsonParseError::NoError && document.isArray();
+  for (const QJsonValue& value : document.array()) {
     RoundRecord r;
     if (value.isObject() && FromJson(value.toObject(), r)) rounds.push_back(r);
+    else whole = false;
   }
+  if (damaged) *damaged = !whole;
   return rounds;
 }
 
 QString FileRecallBook::FileOf(int slot) const { return folder_ + QStringLiteral("/recall-player%1.json").arg(slot); }
 
-std::vector<RoundRecord> FileRecallBook::Rounds(int slot) {
-  auto it = loaded_.find(slot);
-  if (it != loaded_.end()) return it->second;
-  std::vector<RoundRecord> rounds;
+FileRecallBook::Slot& FileRecallBook::Load(int slot) {
+  auto [it, fresh] = loaded_.try_emplace(slot);
+  Slot& s = it->second;
+  if (!fresh) return s;
   // Only a regular file is read, as with the store: a FIFO would block.
-  QFile file(FileOf(slot));
-  if (QFileInfo(file).isFile() && file.open(QIODevice::ReadOnly)) rounds = RoundsFromJson(file.readAll());
-  return loaded_[slot] = rounds;
+  const QString path = FileOf(slot);
+  const FileKind kind = KindOf(path);
+  if (kind == FileKind::Absent) return s;
+  QFile file(path);
+  if (kind == FileKind::Other || !file.open(QIODevice::ReadOnly)) {
+    s.usable = false;
+    return s;
+  }
+  const QByteArray bytes = file.readAll();
+  bool damaged = false;
+  s.rounds = RoundsFromJson(bytes, &damaged);
+  if (damaged) s.keepAside = bytes;
+  return s;
+}
+
+std::vector<RoundRecord> FileRecallBook::Rounds(int slot) { return Load(slot).rounds; }
+
+FileRecallBook::FileRecallBook(QtSettingsStore& store)
+    : folder_(store.Folder()), report_(store.report), store_(&store) {
+  store.onFlushed = [this] { WritePending(); };
+}
+
+FileRecallBook::~FileRecallBook() {
+  if (store_) store_->onFlushed = nullptr;
 }
 
 void FileRecallBook::Append(int slot, const RoundRecord& round) {
-  std::vector<RoundRecord> rounds = Rounds(slot);
-  rounds.push_back(round);
-  if (rounds.size() > static_cast<std::size_t>(kRecalledRounds)) rounds.erase(rounds.begin(), rounds.end() - kRecalledRounds);
-  loaded_[slot] = rounds;
-  const QFileInfo info(FileOf(slot));
-  if (info.exists() && !info.isFile()) return;
-  QDir().mkpath(folder_);
-  QSaveFile file(FileOf(slot));
-  if (file.open(QIODevice::WriteOnly)) {
-    file.write(RoundsToJson(rounds));
-    file.commit();
+  Slot& s = Load(slot);
+  s.rounds.push_back(round);
+  if (s.rounds.size() > static_cast<std::size_t>(kRecalledRounds)) s.rounds.erase(s.rounds.begin(), s.rounds.end() - kRecalledRounds);
+  Save(slot, s);
+  WritePending();
+}
+
+void FileRecallBook::WritePending() {
+  for (auto& [slot, s] : loaded_)
+    if (s.pending) Save(slot, s);
+}
+
+void FileRecallBook::Save(int slot, Slot& s) {
+  const QString path = FileOf(slot);
+  if (!s.usable) {
+    report_.Unusable(path, KindOf(path) == FileKind::Other ? QStringLiteral("is not a regular file") : QStringLiteral("cannot be read"));
+    return;
   }
+  s.pending = !report_.Write(path, RoundsToJson(s.rounds), s.keepAside);
 }
 
 }  // namespace tavvy

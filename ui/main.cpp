@@ -1,6 +1,8 @@
 // The composition root of TavvySlots.
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QTimer>
 #include <cstdio>
@@ -82,6 +84,28 @@ std::optional<int> CommandLine(int argc, char* argv[]) {
   return std::nullopt;
 }
 
+// A box of its own for each message, which the game does not wait for.
+void Tell(QWidget& window, const QString& text) {
+  QTimer::singleShot(0, &window, [&window, text] {
+    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("TavvySlots"), text, QMessageBox::Ok, &window);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setModal(false);
+    box->show();
+  });
+}
+
+// A start that found the game running says why it did not bring it to the
+// front, if it could not; then ends.
+int Refuse(QApplication& app, const QString& why) {
+  if (why.isEmpty()) return 0;
+  std::fprintf(stderr, "tavvyslots: %s\n", qPrintable(why));
+  auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("TavvySlots"), why, QMessageBox::Ok);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  QObject::connect(box, &QMessageBox::finished, &app, [] { QCoreApplication::exit(1); });
+  box->show();
+  return app.exec();
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -95,22 +119,25 @@ int main(int argc, char* argv[]) {
   app.setQuitOnLastWindowClosed(false);
   const QString folder = tavvy::QtSettingsStore::DefaultFolder();
   tavvy::ui::SingleInstance instance(folder);
-  if (!instance.Acquire()) return 0;
+  if (!instance.Acquire()) return Refuse(app, instance.Refusal());
+  tavvy::ui::RemoveDeadScratch();
 
   tavvy::StdRandom random;
   tavvy::QtSettingsStore store(folder);
   tavvy::ui::Game game(random, store);
-  tavvy::FileRecallBook recall(folder);
+  tavvy::FileRecallBook recall(store);
   game.context.recall = &recall;
   tavvy::ui::MainWindow& window = game.window;
-  store.onFailure = [&window](const QString& path, const QString& problem) {
-    // Told once the window is up; play goes on either way.
-    QTimer::singleShot(0, &window, [&window, path, problem] {
-      QMessageBox::warning(&window, QStringLiteral("TavvySlots"),
-                           QStringLiteral("Progress cannot be saved: %1 %2.\n\nYou can go on playing, but what "
-                                          "happens from now on will not be kept when the game ends.")
-                               .arg(path, problem));
-    });
+  // Told once the window is up, in a box that waits for no one; play goes on either way.
+  store.report.onFailure = [&window](const QString& path, const QString& problem) {
+    Tell(window, QStringLiteral("Progress cannot be saved: %1 %2.\n\nYou can go on playing. Until a save works "
+                                "again, what you play is kept only while the game runs.")
+                     .arg(QDir::toNativeSeparators(path), problem));
+  };
+  store.report.onDamaged = [&window](const QString& path, const QString& keptAs) {
+    Tell(window, QStringLiteral("Part of %1 could not be read: it is damaged or too large.\n\nEverything that "
+                                "could be read is used. The file as it was is kept as %2.")
+                     .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(keptAs)));
   };
   instance.onRaise = [&window] { BringToFront(window); };
   // Every other way of being asked to end runs the close box's exit.
@@ -124,6 +151,7 @@ int main(int argc, char* argv[]) {
   });
 
   game.Start();
+  if (const QString music = game.scratch.Path(); !music.isEmpty()) tavvy::ui::HoldScratch(QFileInfo(music).path());
   // Sized and placed before it is first shown, so it never jumps when it is activated.
   window.FitToScreen();
   window.Centre(tavvy::Window::tavvy);

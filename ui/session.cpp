@@ -3,14 +3,20 @@
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QSocketNotifier>
 #include <QStandardPaths>
+#include <QThread>
 #include <QWidget>
 #include <csignal>
 #include <cstdlib>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <unistd.h>
 #include <xcb/xproto.h>
@@ -19,6 +25,12 @@ namespace tavvy::ui {
 namespace {
 
 constexpr int kWaitMs = 1000;
+// How long a lock whose owner holds it but does not listen yet is waited for.
+constexpr int kStartingMs = 3000;
+constexpr int kScratchGraceS = 10;
+const char* const kScratchPattern = "wembra-video-slots-*";
+
+QString Runtime() { return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation); }
 
 // Where the lock and the socket of a store live: the user's runtime folder,
 // which no other user can enter, else the store's own folder.
@@ -27,7 +39,7 @@ QString BaseFor(const QString& storeFolder) {
   const QString canonical = folder.exists() ? folder.canonicalFilePath() : folder.absoluteFilePath();
   const QString id = QString::fromLatin1(
       QCryptographicHash::hash(canonical.toUtf8(), QCryptographicHash::Sha256).toHex().left(16));
-  QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+  QString runtime = Runtime();
   if (runtime.isEmpty()) {
     QDir().mkpath(storeFolder);
     runtime = storeFolder;
@@ -77,30 +89,97 @@ SingleInstance::SingleInstance(const QString& storeFolder) : base_(BaseFor(store
 
 bool SingleInstance::Acquire() {
   lock_ = std::make_unique<QLockFile>(base_ + QStringLiteral(".lock"));
-  // Never stale while its game runs; a dead owner's lock is taken over.
+  // Never stale by age while its game runs.
   lock_->setStaleLockTime(0);
-  const QString socket = base_ + QStringLiteral(".socket");
-  if (!lock_->tryLock(0)) {
-    QLocalSocket running;
-    running.connectToServer(socket);
-    if (running.waitForConnected(kWaitMs)) {
-      running.write("raise\n");
-      running.waitForBytesWritten(kWaitMs);
-      running.disconnectFromServer();
+  QElapsedTimer waited;
+  waited.start();
+  while (!lock_->tryLock(0)) {
+    if (lock_->error() != QLockFile::LockFailedError) {
+      refusal_ = QStringLiteral("TavvySlots cannot make its lock file %1, which keeps two games off the same "
+                                "saved games. Check that the folder can be written to.")
+                     .arg(lock_->fileName());
+      return false;
     }
-    return false;
+    switch (AskOwner()) {
+      case Answer::Raised:
+        return false;
+      case Answer::Silent:
+        refusal_ = QStringLiteral("TavvySlots is already running on these saved games but does not answer. "
+                                  "Close it, or end it, and start the game again.");
+        return false;
+      case Answer::Nobody:
+        break;
+    }
+    // Nobody listens: a dead game's lock can be removed, a live owner's not.
+    if (lock_->removeStaleLockFile()) continue;
+    if (waited.elapsed() > kStartingMs) {
+      qint64 pid = 0;
+      QString host, application;
+      lock_->getLockInfo(&pid, &host, &application);
+      refusal_ = QStringLiteral("Another TavvySlots (process %1) holds these saved games and does not answer. "
+                                "End it and start the game again.")
+                     .arg(pid);
+      return false;
+    }
+    QThread::msleep(100);
   }
+  Listen();
+  return true;
+}
+
+SingleInstance::Answer SingleInstance::AskOwner() const {
+  QLocalSocket running;
+  running.connectToServer(base_ + QStringLiteral(".socket"));
+  if (!running.waitForConnected(kWaitMs)) return Answer::Nobody;
+  running.write("raise\n");
+  running.waitForBytesWritten(kWaitMs);
+  QElapsedTimer waited;
+  waited.start();
+  while (!running.canReadLine() && waited.elapsed() < kWaitMs && running.waitForReadyRead(kWaitMs)) {
+  }
+  const bool raised = running.canReadLine() && running.readLine() == "raised\n";
+  running.disconnectFromServer();
+  return raised ? Answer::Raised : Answer::Silent;
+}
+
+void SingleInstance::Listen() {
+  const QString socket = base_ + QStringLiteral(".socket");
   // A socket left by a killed game is ours to replace: we hold the lock.
   QLocalServer::removeServer(socket);
   server_.setSocketOptions(QLocalServer::UserAccessOption);
   QObject::connect(&server_, &QLocalServer::newConnection, &server_, [this] {
     while (QLocalSocket* client = server_.nextPendingConnection()) {
       QObject::connect(client, &QLocalSocket::disconnected, client, &QObject::deleteLater);
-      if (onRaise) onRaise();
+      QObject::connect(client, &QLocalSocket::readyRead, client, [this, client] {
+        if (!client->canReadLine()) return;
+        client->readAll();
+        if (onRaise) onRaise();
+        client->write("raised\n");
+        client->flush();
+      });
     }
   });
   server_.listen(socket);
-  return true;
+}
+
+void HoldScratch(const QString& folder) {
+  if (folder.isEmpty()) return;
+  // Kept open, and the lock with it, until the process ends.
+  const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd >= 0) ::flock(fd, LOCK_SH);
+}
+
+void RemoveDeadScratch() {
+  const QString runtime = Runtime();
+  if (runtime.isEmpty()) return;
+  const QDateTime settled = QDateTime::currentDateTime().addSecs(-kScratchGraceS);
+  for (const QFileInfo& folder : QDir(runtime).entryInfoList({QLatin1String(kScratchPattern)}, QDir::Dirs | QDir::Hidden)) {
+    if (folder.isSymLink() || folder.lastModified() > settled) continue;
+    const int fd = ::open(QFile::encodeName(folder.filePath()).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) continue;
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) QDir(folder.filePath()).removeRecursively();
+    ::close(fd);
+  }
 }
 
 void SingleInstance::Release() {

@@ -220,7 +220,7 @@ TEST(QtSettingsStore, LeavesWhatIsNoRegularFileAlone) {
     const QFileInfo before(path);
     QtSettingsStore store(folder.path());
     QStringList told;
-    store.onFailure = [&](const QString& file, const QString& problem) { told << file + " " + problem; };
+    store.report.onFailure = [&](const QString& file, const QString& problem) { told << file + " " + problem; };
     EXPECT_EQ(store.Get("vestrill", "player1", "bank"), "");
     store.Set("vestrill", "player1", "bank", "5000");
     store.Flush();
@@ -245,8 +245,8 @@ TEST(QtSettingsStore, WritesThroughALinkToARegularFileAndKeepsTheLink) {
   EXPECT_EQ(QtSettingsStore(dotfiles.path()).Get("vestrill", "player1", "bank"), "5000");
 }
 
-// A damaged line (an unbalanced quote) hides every section after it from the
-// reader; the file is kept aside before the first write, so none is lost.
+// A damaged line (an unbalanced quote) damages only itself; the file is kept
+// aside before the first write, so nothing in it is lost.
 TEST(QtSettingsStore, KeepsADamagedFileAsideBeforeWritingIt) {
   QTemporaryDir folder;
   const QByteArray damaged = "[player1]\nbank=100\ncurrentplayer=\"ab\n\n[player2]\nbank=200\n";
@@ -256,7 +256,7 @@ TEST(QtSettingsStore, KeepsADamagedFileAsideBeforeWritingIt) {
     file.write(damaged);
   }
   QtSettingsStore store(folder.path());
-  EXPECT_EQ(store.Get("vestrill", "player2", "bank"), "");
+  EXPECT_EQ(store.Get("vestrill", "player2", "bank"), "200");
   store.Set("vestrill", "player1", "bank", "150");
   store.Flush();
   store.Set("vestrill", "player1", "bank", "175");
@@ -293,13 +293,13 @@ TEST(QtSettingsStore, ASaveThatFailsIsToldOnce) {
     const QString folder = c.folder(scratch);
     QtSettingsStore store(folder);
     QStringList told;
-    store.onFailure = [&](const QString& file, const QString& problem) { told << file + " " + problem; };
+    store.report.onFailure = [&](const QString& file, const QString& problem) { told << file + " " + problem; };
     for (const char* bank : {"1", "2"}) {
       store.Set("vestrill", "player1", "bank", bank);
       store.Flush();
     }
     QFile::setPermissions(scratch.path(), all);
-    EXPECT_EQ(told, QStringList{folder + "/vestrill.ini cannot be written"});
+    EXPECT_EQ(told, QStringList{folder + "/vestrill.ini cannot be written: something that is not a folder stands in its folder's place"});
   }
 }
 
