@@ -146,8 +146,13 @@ class Machine {
 
   // An input of the player, or of the window: it runs on the machine's loop,
   // now if nothing else runs, otherwise at the next pending-events point.
-  void Fire(Task handler) { ui_.Loop().Fire(std::move(handler)); }
-  void Fire(std::function<void()> action) { ui_.Loop().Fire(std::move(action)); }
+  // Once the exit has begun, nothing more reaches the machine.
+  void Fire(Task handler) {
+    if (!exiting_) ui_.Loop().Fire(std::move(handler));
+  }
+  void Fire(std::function<void()> action) {
+    if (!exiting_) ui_.Loop().Fire(std::move(action));
+  }
 
   // The handlers that may suspend are tasks: Fire them, or await them from
   // another handler.

@@ -43,7 +43,7 @@ Scheduler::Suspend Scheduler::Frame(int ms) {
   const long long now = Now();
   const long long base = now - lastFrame_ > kChainBreak ? now : lastFrame_;
   lastFrame_ = std::max(now, base + ms);
-  return {*this, Wait::Pause, lastFrame_, false};
+  return {*this, Wait::Frame, lastFrame_, false};
 }
 
 void Scheduler::Answered() {
@@ -145,6 +145,7 @@ bool Scheduler::Step() {
     Entry& top = *stack_.back();
     switch (top.wait) {
       case Wait::Pause:
+      case Wait::Frame:
         if (Now() < top.deadline) {
           if (!jump) return false;
           jump(top.deadline);
@@ -216,7 +217,7 @@ bool Scheduler::RunNext(long long until) {
 std::optional<long long> Scheduler::NextWake() const {
   if (!stack_.empty()) {
     const Entry& top = *stack_.back();
-    if (top.wait == Wait::Pause) return top.deadline;
+    if (top.wait == Wait::Pause || top.wait == Wait::Frame) return top.deadline;
     if (top.wait == Wait::Answer && !top.answered) return std::nullopt;
     return Now();
   }

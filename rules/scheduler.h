@@ -29,7 +29,7 @@ namespace tavvy {
 
 class Scheduler {
  public:
-  enum class Wait : std::uint8_t { Start, Running, Events, Pause, Answer };
+  enum class Wait : std::uint8_t { Start, Running, Events, Pause, Frame, Answer };
 
   // Where a handler stopped, as the tests' explorer sees it.
   struct Suspension {
