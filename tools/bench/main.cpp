@@ -6,6 +6,8 @@
 //   the peak resident memory of each.
 // - The reel animation's wall time against the sum of its frame pauses at
 //   each speed, in the real window offscreen.
+// - The longest stretch the event loop goes without turning, at rest, during
+//   a spin and during a winning line's display.
 // - The cost of writing the player's record.
 // With --first-paint it is one start-up run of the game, offscreen: it prints
 // "paint <ms> rss <KiB>" and ends; with --animation it prints the animation's
@@ -17,6 +19,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -24,6 +27,7 @@
 #include <vector>
 #include <xcb/xcb.h>
 
+#include "fake_controls.h"
 #include "game.h"
 #include "qt_store.h"
 #include "random.h"
@@ -201,6 +205,82 @@ void AnimationOn(const QString& self, const QString& platform, const QString& di
               child.readAllStandardOutput().constData());
 }
 
+// Runs a handler of the game on its loop to its end, the event loop turning meanwhile.
+void PlayToEnd(tavvy::Machine& machine, tavvy::Task handler) {
+  bool done = false;
+  machine.Fire(tavvy::testing::Then(std::move(handler), [&done] { done = true; }));
+  while (!done) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+// The longest stretch the event loop goes without turning, seen by a 1 ms
+// timer: what a screen reader's call, a repaint or a signal waits for.
+class LoopWatch {
+ public:
+  LoopWatch() {
+    timer_.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      const qint64 now = clock_.nsecsElapsed();
+      worst_ = std::max(worst_, now - last_);
+      last_ = now;
+    });
+  }
+  void Start() {
+    clock_.start();
+    last_ = 0;
+    worst_ = 0;
+    timer_.start(1);
+  }
+  double StopMs() {
+    timer_.stop();
+    return worst_ / 1e6;
+  }
+
+ private:
+  QTimer timer_;
+  QElapsedTimer clock_;
+  qint64 last_ = 0, worst_ = 0;
+};
+
+int ResponsivenessRun();
+
+void ResponsivenessOn(const QString& self, const QString& platform, const QString& display) {
+  QTemporaryDir home;
+  QProcess child;
+  child.setProcessEnvironment(Environment(home, platform, display));
+  child.start(self, {QStringLiteral("--responsiveness")});
+  child.waitForFinished(120000);
+  std::printf("%s: %s", qPrintable(platform == QLatin1String("xcb") ? QStringLiteral("X11, Xvfb") : platform),
+              child.readAllStandardOutput().constData());
+}
+
+int ResponsivenessRun() {
+  QTemporaryDir scratch;
+  tavvy::QtSettingsStore store(scratch.path());
+  tavvy::ScriptedRandom random;
+  tavvy::ui::Game game(random, store);
+  game.Start();
+  game.window.show();
+  Settle(200);
+  tavvy::Machine& machine = game.machine;
+  machine.p.soundonoff = 0;
+  machine.p.bank = 5000;
+  machine.p.reelspeed = 1;
+  LoopWatch watch;
+  watch.Start();
+  Settle(1000);
+  const double rest = watch.StopMs();
+  random.QueueSpin({2, 10, 22, 10, 2});  // three winning lines
+  watch.Start();
+  PlayToEnd(machine, machine.StartSpin());
+  const double spin = watch.StopMs();
+  watch.Start();
+  Settle(2000);
+  const double lines = watch.StopMs();
+  std::printf("longest stall of the event loop (what an accessibility call waits for):\n");
+  std::printf("  at rest %.1f ms, during a spin %.1f ms, during a winning line's display %.1f ms\n", rest, spin, lines);
+  return 0;
+}
+
 int AnimationRun() {
   QTemporaryDir scratch;
   tavvy::QtSettingsStore store(scratch.path());
@@ -219,7 +299,7 @@ int AnimationRun() {
     const int framesBefore = game.window.Frames();
     QElapsedTimer clock;
     clock.start();
-    machine.Fire(machine.AnimateReels());
+    PlayToEnd(machine, machine.AnimateReels());
     const double wall = clock.nsecsElapsed() / 1e6;
     const int frames = game.window.Frames() - framesBefore;
     const double pauses = double(frames) * speed.framepause;
@@ -259,12 +339,15 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   if (argc > 1 && std::strcmp(argv[1], "--first-paint") == 0) return FirstPaintRun(sinceMain);
   if (argc > 1 && std::strcmp(argv[1], "--animation") == 0) return AnimationRun();
+  if (argc > 1 && std::strcmp(argv[1], "--responsiveness") == 0) return ResponsivenessRun();
   const QString self = QCoreApplication::applicationFilePath();
   QProcess xvfb;
   const QString display = tavvy::testing::StartXvfb(xvfb, 80);
   StartUpFigures(self, display);
   AnimationOn(self, QStringLiteral("offscreen"), {});
   if (!display.isEmpty()) AnimationOn(self, QStringLiteral("xcb"), display);
+  ResponsivenessOn(self, QStringLiteral("offscreen"), {});
+  if (!display.isEmpty()) ResponsivenessOn(self, QStringLiteral("xcb"), display);
   Writes();
   xvfb.terminate();
   xvfb.waitForFinished(5000);
