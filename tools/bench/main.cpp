@@ -194,16 +194,32 @@ void StartUpFigures(const QString& self, const QString& display) {
   PrintComparison("  exec to window viewable (Xvfb)", game, plain);
 }
 
-// The animation's figures from a run of its own on a platform.
-void AnimationOn(const QString& self, const QString& platform, const QString& display) {
+// The figures a child run of this program prints for `flag`, on a platform.
+void ChildFigures(const QString& self, const char* flag, const char* heading, const QString& platform,
+                  const QString& display) {
   QTemporaryDir home;
   QProcess child;
   child.setProcessEnvironment(Environment(home, platform, display));
-  child.start(self, {QStringLiteral("--animation")});
+  child.start(self, {QLatin1String(flag)});
   child.waitForFinished(120000);
-  std::printf("reel animation (%s):\n%s", qPrintable(platform == QLatin1String("xcb") ? QStringLiteral("X11, Xvfb") : platform),
+  std::printf("%s (%s):\n%s", heading,
+              qPrintable(platform == QLatin1String("xcb") ? QStringLiteral("X11, Xvfb") : platform),
               child.readAllStandardOutput().constData());
 }
+
+// A game of its own in this process, on a throwaway store, silent.
+struct BenchGame {
+  BenchGame() {
+    game.Start();
+    game.window.show();
+    Settle(200);
+    game.machine.p.soundonoff = 0;
+  }
+  QTemporaryDir scratch;
+  tavvy::QtSettingsStore store{scratch.path()};
+  tavvy::ScriptedRandom random;
+  tavvy::ui::Game game{random, store};
+};
 
 // Runs a handler of the game on its loop to its end, the event loop turning meanwhile.
 void PlayToEnd(tavvy::Machine& machine, tavvy::Task handler) {
@@ -241,56 +257,30 @@ class LoopWatch {
   qint64 last_ = 0, worst_ = 0;
 };
 
-int ResponsivenessRun();
-
-void ResponsivenessOn(const QString& self, const QString& platform, const QString& display) {
-  QTemporaryDir home;
-  QProcess child;
-  child.setProcessEnvironment(Environment(home, platform, display));
-  child.start(self, {QStringLiteral("--responsiveness")});
-  child.waitForFinished(120000);
-  std::printf("%s: %s", qPrintable(platform == QLatin1String("xcb") ? QStringLiteral("X11, Xvfb") : platform),
-              child.readAllStandardOutput().constData());
-}
-
 int ResponsivenessRun() {
-  QTemporaryDir scratch;
-  tavvy::QtSettingsStore store(scratch.path());
-  tavvy::ScriptedRandom random;
-  tavvy::ui::Game game(random, store);
-  game.Start();
-  game.window.show();
-  Settle(200);
-  tavvy::Machine& machine = game.machine;
-  machine.p.soundonoff = 0;
+  BenchGame bench;
+  tavvy::Machine& machine = bench.game.machine;
   machine.p.bank = 5000;
   machine.p.reelspeed = 1;
   LoopWatch watch;
   watch.Start();
   Settle(1000);
   const double rest = watch.StopMs();
-  random.QueueSpin({2, 10, 22, 10, 2});  // three winning lines
+  bench.random.QueueSpin({2, 10, 22, 10, 2});  // three winning lines
   watch.Start();
   PlayToEnd(machine, machine.StartSpin());
   const double spin = watch.StopMs();
   watch.Start();
   Settle(2000);
   const double lines = watch.StopMs();
-  std::printf("longest stall of the event loop (what an accessibility call waits for):\n");
   std::printf("  at rest %.1f ms, during a spin %.1f ms, during a winning line's display %.1f ms\n", rest, spin, lines);
   return 0;
 }
 
 int AnimationRun() {
-  QTemporaryDir scratch;
-  tavvy::QtSettingsStore store(scratch.path());
-  tavvy::ScriptedRandom random;
-  tavvy::ui::Game game(random, store);
-  game.Start();
-  game.window.show();
-  Settle(100);
+  BenchGame bench;
+  tavvy::ui::Game& game = bench.game;
   tavvy::Machine& machine = game.machine;
-  machine.p.soundonoff = 0;
   for (int r = 1; r <= tavvy::kReels; ++r) machine.m.outcome.reeltop[r] = -1875 * (3 * r);
   std::printf("%-6s %-7s %-12s %-12s %s\n", "speed", "frames", "pauses ms", "wall ms", "wall/pauses");
   for (const tavvy::ReelSpeed& speed : tavvy::kReelSpeeds) {
@@ -344,10 +334,12 @@ int main(int argc, char* argv[]) {
   QProcess xvfb;
   const QString display = tavvy::testing::StartXvfb(xvfb, 80);
   StartUpFigures(self, display);
-  AnimationOn(self, QStringLiteral("offscreen"), {});
-  if (!display.isEmpty()) AnimationOn(self, QStringLiteral("xcb"), display);
-  ResponsivenessOn(self, QStringLiteral("offscreen"), {});
-  if (!display.isEmpty()) ResponsivenessOn(self, QStringLiteral("xcb"), display);
+  for (const auto& [flag, heading] : {std::pair{"--animation", "reel animation"},
+                                      std::pair{"--responsiveness", "longest stall of the event loop, what a "
+                                                                      "screen reader's call waits for"}}) {
+    ChildFigures(self, flag, heading, QStringLiteral("offscreen"), {});
+    if (!display.isEmpty()) ChildFigures(self, flag, heading, QStringLiteral("xcb"), display);
+  }
   Writes();
   xvfb.terminate();
   xvfb.waitForFinished(5000);
