@@ -196,6 +196,12 @@ const char* AccessibleName(ControlRef c) {
       {{C::betblack}, "Bet on black"},               {{C::suitbet, 1}, "Bet on hearts"},
       {{C::suitbet, 2}, "Bet on clubs"},             {{C::suitbet, 3}, "Bet on diamonds"},
       {{C::suitbet, 4}, "Bet on spades"},            {{C::cancelbet}, "Take win"},
+      // The meters, whose captions are painted on the panel.
+      {{C::panelbank}, "Credit"},                    {{C::Lblcredit}, "Credit in money"},
+      {{C::lbllines}, "Lines"},                      {{C::lbltotallast}, "Total bet"},
+      {{C::labwin}, "Win"},                          {{C::lblwin}, "Win in money"},
+      {{C::lblgrand}, "Grand jackpot"},              {{C::lblmajor}, "Major jackpot"},
+      {{C::lblminor}, "Minor jackpot"},
   };
   for (const Name& n : kNames)
     if (n.ref == c) return n.name;

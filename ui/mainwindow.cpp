@@ -87,6 +87,7 @@ MainWindow::MainWindow() {
     loop_.Run();
     // The options window may have switched the sound meanwhile.
     if (machine_) sound_->ShowOn(machine_->SoundOn());
+    SettleKeyboardFocus();
   });
   loop_.StartTimer(Timer::tmrtick);
   qApp->installEventFilter(this);
@@ -129,6 +130,8 @@ void MainWindow::Build() {
   return_->hide();
   Place(return_, QRect(kReturnStatement[0], kReturnStatement[1], kReturnStatement[2], kReturnStatement[3]));
   BuildMoreMenu();
+  OrderTabs();
+  BuildSpeech();
   Relayout();
 }
 
@@ -359,6 +362,7 @@ void MainWindow::SetText(ControlRef c, const std::string& text) {
     label->setText(q);
     // Self-sizing labels grow to the right from their left edge.
     if (label->property(kAutoSize).toBool()) label->adjustSize();
+    Spoke(c, w, q);
   } else if (auto* button = qobject_cast<QPushButton*>(w)) {
     button->setText(q);
   }
@@ -422,6 +426,7 @@ bool MainWindow::WindowKey(const QKeyEvent& key) {
     ToggleSound();
     return true;
   }
+  if (MenuKey(key)) return true;
   if (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab) {
     tabbing_ = true;
     focusNextPrevChild(key.key() == Qt::Key_Tab && !(modifiers & Qt::ShiftModifier));
@@ -429,7 +434,7 @@ bool MainWindow::WindowKey(const QKeyEvent& key) {
     return true;
   }
   if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {
-    if (auto* button = dynamic_cast<PictureButton*>(focusWidget())) button->Press();
+    if (auto* button = dynamic_cast<PictureButton*>(focusWidget())) PressByKeyboard(button);
     else if (focusWidget() == sound_) ToggleSound();
     return true;
   }
@@ -508,6 +513,7 @@ bool MainWindow::ShowInformation(const std::string& title, const std::string& te
     loop_.Run();
     // The box took the release of the button that opened it.
     if (!(QGuiApplication::mouseButtons() & Qt::LeftButton)) ApplyRelease();
+    SettleKeyboardFocus();
   });
   box->open();
   return false;
@@ -570,7 +576,8 @@ void MainWindow::MouseMoved(QObject* watched, QMouseEvent* e) {
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
   // Qt passes the focus on when a held button hides; only the player's Tab shows it.
-  if (e->type() == QEvent::FocusIn) watched->setProperty("keyboardFocus", tabbing_);
+  if (e->type() == QEvent::FocusIn && watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == this)
+    watched->setProperty("keyboardFocus", tabbing_);
   if (e->type() == QEvent::MouseMove) MouseMoved(watched, static_cast<QMouseEvent*>(e));
   if (e->type() == QEvent::MouseButtonRelease && released_) {
     ApplyRelease();

@@ -11,6 +11,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <vector>
 #include <QPointer>
 
 #include "controls.h"
@@ -25,6 +26,7 @@ namespace tavvy::ui {
 class PictureItem;
 class LineItem;
 class SoundButton;
+class PictureButton;
 
 class MainWindow final : public QWidget, public Controls {
  public:
@@ -124,6 +126,21 @@ class MainWindow final : public QWidget, public Controls {
   void ToggleSound();
   void Exit();
   void FlushPainting();
+  // Keyboard play (keyboard.cpp).
+  void OrderTabs();
+  std::vector<QWidget*> MenuEntries() const;
+  void FocusByKeyboard(QWidget* w);
+  bool Shown(const QWidget* w) const;
+  void PressByKeyboard(PictureButton* button);
+  // After a press by Enter has run: the focus on that button, or on the next
+  // choice when the press took it away.
+  void SettleKeyboardFocus();
+  bool MenuKey(const QKeyEvent& key);
+  // Screen readers (speech.cpp).
+  void BuildSpeech();
+  void Spoke(ControlRef c, QWidget* w, const QString& text);
+  void DescribeReels();
+  void Announce();
 
   Machine* machine_ = nullptr;
   std::map<int, QWidget*> widgets_;
@@ -146,6 +163,9 @@ class MainWindow final : public QWidget, public Controls {
   std::function<QWidget*()> released_;
   QElapsedTimer clock_;
   QPointer<Popup> popup_;
+  QPointer<QWidget> keyPressed_;
+  QLabel* status_ = nullptr;  // its name is the latest announcement
+  QTimer announce_;  // the button Enter pressed, until its press has run
 };
 
 }  // namespace tavvy::ui

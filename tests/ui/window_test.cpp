@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "fake_controls.h"
+#include "items.h"
 #include "game.h"
 #include "layout.h"
 #include "qt_store.h"
@@ -39,6 +40,13 @@ class WindowTest : public QObject {
     return ready;
   }
   QString Text(Ctl id) { return static_cast<QLabel*>(W({id}))->text(); }
+  // Tab until `w` has the focus, as a player would.
+  bool TabTo(QWidget* w) {
+    for (int i = 0; i < 80 && QApplication::focusWidget() != w; ++i) QTest::keyClick(&game_->window, Qt::Key_Tab);
+    return QApplication::focusWidget() == w;
+  }
+  // The focus is on `w`, and shows.
+  static bool Framed(QWidget* w) { return QApplication::focusWidget() == w && w->isVisible() && tavvy::ui::KeyboardFocus(w); }
 
  private slots:
   void initTestCase() {
@@ -333,6 +341,71 @@ class WindowTest : public QObject {
     QCOMPARE(QFileInfo(target).size(), 0);
     other.DeleteFile();
     other.RemoveDirectory();
+  }
+
+  // INSERT CREDIT comes first; from the window itself one Tab reaches it.
+  void insertCreditFirstInTabOrder() {
+    QTRY_VERIFY(game_->window.KeyPreview());
+    // Earlier cases inserted credit through the machine, which leaves the button pressed.
+    game_->window.Show({Ctl::coinsin}, true);
+    game_->window.setFocus();
+    QTest::keyClick(&game_->window, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), W({Ctl::coinsin}));
+  }
+
+  // Enter on a button that hides while pressed: the focus stays on it, shown,
+  // and the next Enter presses it again, never the button after it.
+  void enterPressesOnlyTheFocusedButton_data() {
+    QTest::addColumn<ControlRef>("button");
+    QTest::addColumn<int>("linebet");
+    QTest::addColumn<int>("lines");
+    QTest::newRow("insert credit") << ControlRef{Ctl::coinsin} << 1 << 1;
+    QTest::newRow("bet 20") << ControlRef{Ctl::betperline, 5} << 20 << 1;
+    QTest::newRow("25 lines") << ControlRef{Ctl::paylines, 5} << 1 << 25;
+  }
+  void enterPressesOnlyTheFocusedButton() {
+    QFETCH(ControlRef, button);
+    QFETCH(int, linebet);
+    QFETCH(int, lines);
+    tavvy::Machine& machine = game_->machine;
+    QTRY_VERIFY(game_->window.KeyPreview());
+    machine.BetperlineDown(1);
+    machine.Fire(machine.PaylinesDown(1));
+    QTRY_VERIFY(game_->window.Loop().Idle());
+    QVERIFY(TabTo(W(button)));
+    for (int press = 1; press <= 2; ++press) {
+      QTest::keyClick(&game_->window, Qt::Key_Return);
+      QTRY_VERIFY(game_->window.Loop().Idle());
+      QVERIFY2(Framed(W(button)), qPrintable(QString("press %1").arg(press)));
+    }
+    QCOMPARE(int(machine.m.linebet), linebet);
+    QCOMPARE(int(machine.m.linesplayed), lines);
+    QCOMPARE(int(machine.m.autoplaying), 0);
+    machine.BetperlineDown(1);
+  }
+
+  // MENU by keyboard: Enter opens the side menu and puts the focus on its
+  // first entry, the arrows and Tab walk it, Escape closes it back to MENU.
+  void sideMenuByKeyboard() {
+    QTRY_VERIFY(game_->window.KeyPreview());
+    QWidget* menu = W({Ctl::btnmenu});
+    QVERIFY(TabTo(menu));
+    QTest::keyClick(&game_->window, Qt::Key_Return);
+    QTRY_VERIFY(W({Ctl::menupic})->isVisible());
+    const auto focused = [] { return QApplication::focusWidget()->accessibleName(); };
+    QCOMPARE(focused(), QString("Last games"));
+    QTest::keyClick(&game_->window, Qt::Key_Tab);
+    QCOMPARE(focused(), QString("Autoplay limits"));
+    QTest::keyClick(&game_->window, Qt::Key_Down);
+    QCOMPARE(focused(), QString("About"));
+    QTest::keyClick(&game_->window, Qt::Key_Up);
+    QTest::keyClick(&game_->window, Qt::Key_Up);
+    QTest::keyClick(&game_->window, Qt::Key_Up);
+    QCOMPARE(focused(), QString("Exit"));
+    QVERIFY(W({Ctl::menupic})->isVisible());
+    QTest::keyClick(&game_->window, Qt::Key_Escape);
+    QTRY_VERIFY(!W({Ctl::menupic})->isVisible());
+    QVERIFY(Framed(menu));
   }
 
   // Last: QUIT ends the game only while the machine is ready, Ctrl+Q at any
