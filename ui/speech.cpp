@@ -35,7 +35,10 @@ void MainWindow::BuildSpeech() {
 
 void MainWindow::Spoke(ControlRef c, QWidget* w, const QString& text) {
   // A meter's value goes with its caption, which is only painted.
-  if (!w->accessibleName().isEmpty() && qobject_cast<QLabel*>(w)) w->setAccessibleDescription(text.simplified());
+  // Set only when it changes: the jackpot meters are written many times a second.
+  if (!w->accessibleName().isEmpty() && qobject_cast<QLabel*>(w) && w->accessibleDescription() != text.simplified())
+    w->setAccessibleDescription(text.simplified());
+  if (c.id == C::panelbank && Widget({C::Picture, 1})->accessibleDescription().isEmpty()) DescribeReels();
   if (c.id != C::labwin) return;
   const QString said = text.simplified();
   if (said.isEmpty() || said.contains(QLatin1String("luck"), Qt::CaseInsensitive)) return;
@@ -47,7 +50,8 @@ void MainWindow::DescribeReels() {
   for (int r = 1; r <= kReels; ++r) {
     QStringList symbols;
     for (int row = 1; row <= kRows; ++row) symbols << Spoken(SymbolName(SymbolAt(r, row, machine_->m.outcome.reelstop[r])));
-    Widget({C::Picture, r})->setAccessibleDescription(symbols.join(QLatin1String(", ")));
+    if (Widget({C::Picture, r})->accessibleDescription() != symbols.join(QLatin1String(", ")))
+      Widget({C::Picture, r})->setAccessibleDescription(symbols.join(QLatin1String(", ")));
   }
 }
 
