@@ -74,6 +74,8 @@ MainWindow::MainWindow() {
   setMinimumSize(kSceneWidth / 4, kSceneHeight / 4);
   setProperty("sceneScale", 1.0);
   setFont(FontOf(Face::Window));
+  // The window itself may hold the focus, before the player's first Tab.
+  setFocusPolicy(Qt::ClickFocus);
   Build();
   WireActions();
   clock_.start();
@@ -576,8 +578,16 @@ void MainWindow::MouseMoved(QObject* watched, QMouseEvent* e) {
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
   // Qt passes the focus on when a held button hides; only the player's Tab shows it.
-  if (e->type() == QEvent::FocusIn && watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == this)
-    watched->setProperty("keyboardFocus", tabbing_);
+  if (e->type() == QEvent::FocusIn && watched != this && watched->isWidgetType() &&
+      static_cast<QWidget*>(watched)->window() == this) {
+    if (static_cast<QFocusEvent*>(e)->reason() != Qt::ActiveWindowFocusReason)
+      watched->setProperty("keyboardFocus", tabbing_);
+    else if (!watched->property("keyboardFocus").toBool())
+      // Qt's pick on activation, unseen: the window keeps it, so the first Tab lands on INSERT CREDIT.
+      QMetaObject::invokeMethod(this, [this] {
+        if (focusWidget() && !KeyboardFocus(focusWidget())) setFocus(Qt::OtherFocusReason);
+      }, Qt::QueuedConnection);
+  }
   if (e->type() == QEvent::MouseMove) MouseMoved(watched, static_cast<QMouseEvent*>(e));
   if (e->type() == QEvent::MouseButtonRelease && released_) {
     ApplyRelease();
