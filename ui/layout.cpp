@@ -149,7 +149,8 @@ std::vector<ControlRow> Build() {
   rows.push_back(Row({C::takewin}, K::ClickButton, kTopLevel, 9720, 7365, 1845, 630, "takewin", "", false));
   rows.push_back(Row({C::Btnreturn2game}, K::ClickButton, kTopLevel, 360, 7500, 11295, 885, "Btnreturn2game",
                      "RETURN TO GAME", false));
-  rows.push_back(Row(kPanel, K::Box, kTopLevel, 0, 7340, 12000, 1620, "panel",
+  // The scene's width, 798: its 800-pixel picture is cut as the background is.
+  rows.push_back(Row(kPanel, K::Box, kTopLevel, 0, 7340, 11970, 1620, "panel",
                      "For ease  use SPACE BAR to spin reels"));
   AddButtons(rows, kPanelButtons, kPanel, true);
   rows.push_back(Row({C::autoplayoff}, K::HoldButton, {C::autoplayon}, 0, 0, 1440, 690, "buttons/autoplayoff",

@@ -89,6 +89,8 @@ MainWindow::MainWindow() {
     loop_.Run();
     // The options window may have switched the sound meanwhile.
     if (machine_) sound_->ShowOn(machine_->SoundOn());
+    // ... or the payout level the pay table's return sentence states.
+    if (machine_ && !return_->isHidden() && returnPay_ != machine_->p.machinepay) Show({C::btnunloadpays}, true);
     SettleKeyboardFocus();
   });
   loop_.StartTimer(Timer::tmrtick);
@@ -344,6 +346,7 @@ void MainWindow::Show(ControlRef c, bool visible) {
   // EXIT PAYS shows exactly while the pay table does: the return goes with it.
   if (c.id == C::btnunloadpays) {
     if (visible && returnText) return_->setText(returnText());
+    if (visible && machine_) returnPay_ = machine_->p.machinepay;
     return_->setVisible(visible && returnText);
   }
 }

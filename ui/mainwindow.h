@@ -149,6 +149,7 @@ class MainWindow final : public QWidget, public Controls {
   QRegion reelRegion_;
   SoundButton* sound_ = nullptr;
   QLabel* return_ = nullptr;  // under the pay table, where the panel stood
+  int returnPay_ = -1;        // the payout level it was written for
   QWidget* moreMenu_ = nullptr;  // above the side menu, open while it is
   std::map<QWidget*, QRect> logical_;
   double scale_ = 1.0;

@@ -15,6 +15,12 @@ for _ in $(seq 50); do [ -s "$scratch/display" ] && break; sleep 0.1; done
 export DISPLAY=:$(head -n1 "$scratch/display")
 "$game" >"$scratch/game.log" 2>&1 &
 pid=$!
-cleanup() { kill "$pid" 2>/dev/null || true; kill "$xvfb" 2>/dev/null || true; rm -rf "$scratch"; }
+cleanup() {
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true  # it saves as it ends
+  kill "$xvfb" 2>/dev/null || true
+  wait "$xvfb" 2>/dev/null || true
+  rm -rf "$scratch"
+}
 trap cleanup EXIT
 /usr/bin/python3 "$here/atspi_check.py"

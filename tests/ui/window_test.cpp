@@ -127,9 +127,11 @@ class WindowTest : public QObject {
     QVERIFY(statement && statement->isVisible());
     QVERIFY2(statement->text().startsWith("At Realistic, 25 lines and 1 coin a line, this machine returns on average $ 0.94 of every $ 1 bet"),
              qPrintable(statement->text()));
+    // The payout level changed in OPTIONS while the pay table shows.
+    machine.p.machinepay = 3;
+    QTRY_VERIFY2(statement->text().startsWith("At Dream Machine !!"), qPrintable(statement->text()));
     game_->window.Show({Ctl::btnunloadpays}, false);
     QVERIFY(!statement->isVisible());
-    machine.p.machinepay = 3;
   }
 
   void buttonsAreNamedForScreenReaders() {
@@ -150,7 +152,8 @@ class WindowTest : public QObject {
     QTest::newRow("cell 4, bottom of reel 2") << ControlRef{Ctl::flasher, 4} << QRect(0, 250, 125, 125) << false;
     QTest::newRow("cell 7, top of reel 3") << ControlRef{Ctl::flasher, 7} << QRect(0, 0, 125, 125) << false;
     QTest::newRow("marker 24") << ControlRef{Ctl::lin, 24} << QRect(745, 404, 26, 28) << true;
-    QTest::newRow("panel") << ControlRef{Ctl::panfreespin} << QRect(0, 489, 800, 108) << true;
+    // As wide as the scene: never into the letterbox beside it.
+    QTest::newRow("panel") << ControlRef{Ctl::panfreespin} << QRect(0, 489, 798, 108) << true;
     QTest::newRow("insert credit") << ControlRef{Ctl::coinsin} << QRect(6, 11, 95, 75) << true;
     QTest::newRow("auto off inside auto on") << ControlRef{Ctl::autoplayoff} << QRect(0, 0, 96, 46) << false;
     QTest::newRow("side menu") << ControlRef{Ctl::menupic} << QRect(0, 263, 121, 177) << false;
