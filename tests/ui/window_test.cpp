@@ -3,12 +3,14 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QLabel>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
 #include "fake_controls.h"
 #include "items.h"
+#include "popup.h"
 #include "game.h"
 #include "layout.h"
 #include "qt_store.h"
@@ -409,6 +411,51 @@ class WindowTest : public QObject {
     QTest::keyClick(&game_->window, Qt::Key_Escape);
     QTRY_VERIFY(!W({Ctl::menupic})->isVisible());
     QVERIFY(Framed(menu));
+  }
+
+  // A card bet by Enter: the buttons are disabled while the card turns, and
+  // the focus comes back, framed, to RED after a win and to a key still on
+  // view after a loss.
+  void cardBetKeepsTheKeyboardFocus() {
+    tavvy::Machine& machine = game_->machine;
+    machine.p.reelspeed = 1;
+    if (machine.p.bank < machine.TotalBet()) machine.Fire(machine.CoinsinDown());
+    game_->window.Show({Ctl::coinsin}, true);
+    QTRY_VERIFY(game_->window.KeyPreview());
+    random_.QueueSpin({2, 3, 8, 10, 7});  // pays 50
+    QTest::keyClick(&game_->window, Qt::Key_Space);
+    QTRY_COMPARE(Text(Ctl::labwin), QString("50"));
+    QTRY_VERIFY(game_->window.Loop().Idle() && game_->window.KeyPreview());
+    machine.Fire(machine.DoublebuttonDown());
+    QTRY_VERIFY(W({Ctl::betred})->isVisible() && W({Ctl::betred})->isEnabled() && game_->window.Loop().Idle());
+    QVERIFY(TabTo(W({Ctl::betred})));
+    random_.queue.push_back(tavvy::ScriptedRandom::For(1, 4));  // hearts: red wins
+    QTest::keyClick(&game_->window, Qt::Key_Return);
+    QTRY_VERIFY(game_->window.Loop().Idle());
+    QVERIFY(Framed(W({Ctl::betred})));
+    random_.queue.push_back(tavvy::ScriptedRandom::For(2, 4));  // clubs: red loses
+    QTest::keyClick(&game_->window, Qt::Key_Return);
+    QTRY_VERIFY(!W({Ctl::betred})->isVisible() && game_->window.Loop().Idle());
+    QWidget* now = QApplication::focusWidget();
+    QVERIFY(now && Framed(now));
+  }
+
+  // The real-money popup: both buttons named, the way back holds the
+  // focus, and Escape leaves it for the game.
+  void popupLeftByKeyboard() {
+    game_->window.ShowWindow(tavvy::Window::popuptavvy, true);
+    tavvy::ui::Popup* popup = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* p = dynamic_cast<tavvy::ui::Popup*>(w); p && p->isVisible()) popup = p;
+    QVERIFY(popup);
+    const auto buttons = popup->findChildren<tavvy::ui::PictureButton*>();
+    QCOMPARE(buttons.size(), 2);
+    for (auto* b : buttons) QVERIFY(!QAccessible::queryAccessibleInterface(b)->text(QAccessible::Name).isEmpty());
+    QCOMPARE(popup->focusWidget()->accessibleName(), QString("Return to the free game"));
+    QPointer<QWidget> alive(popup);
+    QTest::keyClick(popup, Qt::Key_Escape);
+    QTRY_VERIFY(!alive || !alive->isVisible());
+    QVERIFY(game_->window.isVisible());
   }
 
   // Last: QUIT ends the game only while the machine is ready, Ctrl+Q at any
