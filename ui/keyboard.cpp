@@ -57,6 +57,18 @@ void MainWindow::FocusByKeyboard(QWidget* w) {
   w->update();
 }
 
+void MainWindow::FocusedIn(QObject* watched, const QFocusEvent& e) {
+  if (watched == this || !watched->isWidgetType() || static_cast<QWidget*>(watched)->window() != this) return;
+  if (e.reason() != Qt::ActiveWindowFocusReason) {
+    watched->setProperty("keyboardFocus", tabbing_);
+  } else if (!watched->property("keyboardFocus").toBool()) {
+    // Qt's pick on activation, unseen: the window keeps it, so the first Tab lands on INSERT CREDIT.
+    QMetaObject::invokeMethod(this, [this] {
+      if (focusWidget() && !KeyboardFocus(focusWidget())) setFocus(Qt::OtherFocusReason);
+    }, Qt::QueuedConnection);
+  }
+}
+
 bool MainWindow::Shown(const QWidget* w) const { return w && w->isVisibleTo(this) && w->isEnabled(); }
 
 void MainWindow::PressByKeyboard(PictureButton* button) {

@@ -581,16 +581,7 @@ void MainWindow::MouseMoved(QObject* watched, QMouseEvent* e) {
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
   // Qt passes the focus on when a held button hides; only the player's Tab shows it.
-  if (e->type() == QEvent::FocusIn && watched != this && watched->isWidgetType() &&
-      static_cast<QWidget*>(watched)->window() == this) {
-    if (static_cast<QFocusEvent*>(e)->reason() != Qt::ActiveWindowFocusReason)
-      watched->setProperty("keyboardFocus", tabbing_);
-    else if (!watched->property("keyboardFocus").toBool())
-      // Qt's pick on activation, unseen: the window keeps it, so the first Tab lands on INSERT CREDIT.
-      QMetaObject::invokeMethod(this, [this] {
-        if (focusWidget() && !KeyboardFocus(focusWidget())) setFocus(Qt::OtherFocusReason);
-      }, Qt::QueuedConnection);
-  }
+  if (e->type() == QEvent::FocusIn) FocusedIn(watched, *static_cast<QFocusEvent*>(e));
   if (e->type() == QEvent::MouseMove) MouseMoved(watched, static_cast<QMouseEvent*>(e));
   if (e->type() == QEvent::MouseButtonRelease && released_) {
     ApplyRelease();

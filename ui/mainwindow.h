@@ -131,6 +131,8 @@ class MainWindow final : public QWidget, public Controls {
   std::vector<QWidget*> MenuEntries() const;
   void FocusByKeyboard(QWidget* w);
   bool Shown(const QWidget* w) const;
+  // Only the player's Tab shows the frame; Qt passes the focus on when a held button hides.
+  void FocusedIn(QObject* watched, const QFocusEvent& e);
   void PressByKeyboard(PictureButton* button);
   // After a press by Enter has run: the focus on that button, or on the next
   // choice when the press took it away.
