@@ -69,6 +69,8 @@ class Frame final : public QWidget {
         const QColor& back)
       : QWidget(parent), caption_(caption), text_(text), back_(back) {
     setFont(font);
+    // The caption is painted: screen readers get it as the group's name.
+    setAccessibleName(caption);
   }
 
  protected:
@@ -103,8 +105,9 @@ class PictureButton final : public QAbstractButton {
   PictureButton(QWidget* parent, const QString& picture, const QString& fallback)
       : QAbstractButton(parent), picture_(picture) {
     setText(fallback);
+    setAccessibleName(QString(fallback).replace(QLatin1Char('\n'), QLatin1String(", ")));
     setCursor(Qt::PointingHandCursor);
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::StrongFocus);
   }
 
  protected:
@@ -113,6 +116,7 @@ class PictureButton final : public QAbstractButton {
     const QRect area = rect().translated(isDown() ? 1 : 0, isDown() ? 1 : 0);
     if (!picture_.isNull()) {
       painter.drawPixmap(area, picture_);
+      DrawFocus(painter);
       return;
     }
     // No picture compiled in: the same words on the same ground.
@@ -122,9 +126,23 @@ class PictureButton final : public QAbstractButton {
     painter.fillRect(area, ground);
     painter.setFont(Serif(12));
     painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, text());
+    DrawFocus(painter);
+  }
+  // Enter presses it as Space does.
+  void keyPressEvent(QKeyEvent* e) override {
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) return click();
+    QAbstractButton::keyPressEvent(e);
   }
 
  private:
+  // Black and white, seen on the gold picture as on the dark window.
+  void DrawFocus(QPainter& painter) {
+    if (!hasFocus()) return;
+    painter.setPen(QPen(Qt::black, 3));
+    painter.drawRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5));
+    painter.setPen(QPen(Qt::white, 1, Qt::DashLine));
+    painter.drawRect(QRectF(rect()).adjusted(1.5, 1.5, -2.5, -2.5));
+  }
   QPixmap picture_;
 };
 
@@ -242,6 +260,9 @@ void OptionsWindow::Build() {
   for (int i = 1; i <= 2; ++i)
     wincounter_[i] = Option(counter, wincounters_, i, QStringLiteral("wincounter%1").arg(i),
                             Twips(105, i == 1 ? 285 : 600, 1200, 250), QString(), kBlack, counterGround);
+  // Only the chosen one shows its word; both need it for a screen reader.
+  wincounter_[1]->setAccessibleName(QStringLiteral("On"));
+  wincounter_[2]->setAccessibleName(QStringLiteral("Off"));
   connect(wincounters_, &QButtonGroup::idClicked, this, [this](int i) { WinCounter(i); });
 
   const QColor soundGround(200, 240, 200);
@@ -492,6 +513,12 @@ void OptionsWindow::closeEvent(QCloseEvent* e) {
   player1_->clear();
   hide();
   if (hooks_.activateMain) hooks_.activateMain();
+}
+
+void OptionsWindow::keyPressEvent(QKeyEvent* e) {
+  // Escape leaves as the close box does.
+  if (e->key() == Qt::Key_Escape) return (void)close();
+  QWidget::keyPressEvent(e);
 }
 
 bool OptionsWindow::eventFilter(QObject* watched, QEvent* e) {

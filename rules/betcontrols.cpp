@@ -152,6 +152,10 @@ Task Machine::tmrautospin_Timer() {
   co_await StartSpin();
 }
 
+void Machine::CountTowardWinLimit(long long win) {
+  if (m.autoplaying && p.autostopwin > 0 && win > p.autostopwin) autoplayLimitMet_ = true;
+}
+
 bool Machine::AutoplayLimitReached() const {
   return autoplayLimitMet_ || (p.autostopspins > 0 && autoplaySpins_ >= p.autostopspins) ||
          (p.autostoploss > 0 && autoplayFrom_ - Holdings() >= p.autostoploss);

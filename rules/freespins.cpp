@@ -121,6 +121,8 @@ Task Machine::CollectSeries() {
   ui_.SetText({C::labwin}, std::to_string(m.freespinwin));
   ui_.SetText({C::lblwin}, Money(m.spinwin));
   Add(p.bank, m.freespinwin);
+  // A series is one win for the single-win limit, paid as it is collected.
+  CountTowardWinLimit(m.freespinwin);
   ShowBank();
   m.collectedwin = m.freespinwin;
   m.freespinwin = m.spinwin = 0;

@@ -111,6 +111,7 @@ void Machine::tmrdecidejackpot_Timer() {
   RoundRecord round = Round(RoundRecord::Kind::race, before);
   round.lane = m.lastjackpot - 1;
   round.prize = static_cast<int>(round.after - before);
+  CountTowardWinLimit(round.prize);
   Recall(round);
 }
 

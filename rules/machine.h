@@ -243,6 +243,8 @@ class Machine {
   void StopAutoplay();
   // A limit the player set for autoplay has been reached: it ends as AUTO OFF ends it.
   bool AutoplayLimitReached() const;
+  // A single win (a spin's, a free-spin series', a race prize) above the player's limit ends autoplay.
+  void CountTowardWinLimit(long long win);
   Task EndOfSeries();
   Task CollectSeries();
   Task StartJackpotFeature();

@@ -198,7 +198,7 @@ Task Machine::ShowSpin() {
   CreditBaseSpin();
   if (m.autoplaying) {
     ++autoplaySpins_;
-    if (p.autostopwin > 0 && m.spinwin > p.autostopwin) autoplayLimitMet_ = true;
+    CountTowardWinLimit(m.spinwin);
   }
   if (m.spinwin >= 1 && m.freespinsawarded == 0 && m.autoplaying == 0)
     ui_.Enable({C::doublebutton}, true);

@@ -125,6 +125,7 @@ void PictureButton::mouseReleaseEvent(QMouseEvent* e) {
 
 void PictureButton::Press() {
   if (!isEnabled() || !isVisible()) return;
+  if (activate) return activate();
   if (down) down();
   if (up) up();
   if (click) click();
@@ -132,10 +133,20 @@ void PictureButton::Press() {
 
 void PictureButton::paintEvent(QPaintEvent* e) {
   PictureItem::paintEvent(e);
-  if (!KeyboardFocus(this)) return;
-  QPainter painter(this);
-  painter.setPen(QPen(QColor(255, 255, 0), 2, Qt::DotLine));
-  painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+  if (KeyboardFocus(this)) {
+    QPainter painter(this);
+    DrawFocusFrame(painter, QRectF(rect()));
+  }
+}
+
+// Black and white, so it shows on the gold keys as on the dark panel.
+void DrawFocusFrame(QPainter& painter, const QRectF& area) {
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  painter.setBrush(Qt::NoBrush);
+  painter.setPen(QPen(Qt::black, 3));
+  painter.drawRect(area.adjusted(1.5, 1.5, -1.5, -1.5));
+  painter.setPen(QPen(Qt::white, 1, Qt::DashLine));
+  painter.drawRect(area.adjusted(1.5, 1.5, -2.5, -2.5));
 }
 
 SoundButton::SoundButton(QWidget* parent) : QWidget(parent) {
@@ -182,8 +193,8 @@ void SoundButton::paintEvent(QPaintEvent*) {
     p.drawLine(QPointF(21, 8), QPointF(15, 16));
   }
   if (KeyboardFocus(this)) {
-    p.setPen(QPen(QColor(255, 255, 0), 1.5, Qt::DotLine));
-    p.drawRect(QRectF(1, 1, 22, 22));
+    p.resetTransform();
+    DrawFocusFrame(p, QRectF(rect()));
   }
 }
 

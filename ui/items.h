@@ -11,6 +11,8 @@
 #include <QWidget>
 #include <functional>
 
+class QPainter;
+
 namespace tavvy::ui {
 
 // The scale at which the scene a widget belongs to is drawn; 1 at the designed size.
@@ -71,6 +73,8 @@ class PictureButton : public PictureItem {
   std::function<void()> down;
   std::function<void()> up;  // any release of a press that began here
   std::function<void()> click;
+  // When set, what Enter and a screen reader's press do instead of press and release.
+  std::function<void()> activate;
   // Enter on the focused button: a press and a release, as the mouse makes them.
   void Press();
 
@@ -103,6 +107,8 @@ class SoundButton : public QWidget {
 // Whether a widget got the focus from the keyboard (Tab): only then does it
 // show the focus frame, so mouse play stays as designed.
 bool KeyboardFocus(const QWidget* w);
+// The focus frame of the game's keys.
+void DrawFocusFrame(QPainter& painter, const QRectF& area);
 
 // Picture buttons and the sound switch as screen readers see them: buttons
 // with their names, pressed by the reader's default action.

@@ -149,7 +149,8 @@ std::vector<ControlRow> Build() {
   rows.push_back(Row({C::takewin}, K::ClickButton, kTopLevel, 9720, 7365, 1845, 630, "takewin", "", false));
   rows.push_back(Row({C::Btnreturn2game}, K::ClickButton, kTopLevel, 360, 7500, 11295, 885, "Btnreturn2game",
                      "RETURN TO GAME", false));
-  rows.push_back(Row(kPanel, K::Box, kTopLevel, 0, 7340, 12000, 1620, "panel",
+  // The scene's width, 798: its 800-pixel picture is cut as the background is.
+  rows.push_back(Row(kPanel, K::Box, kTopLevel, 0, 7340, 11970, 1620, "panel",
                      "For ease  use SPACE BAR to spin reels"));
   AddButtons(rows, kPanelButtons, kPanel, true);
   rows.push_back(Row({C::autoplayoff}, K::HoldButton, {C::autoplayon}, 0, 0, 1440, 690, "buttons/autoplayoff",
@@ -196,6 +197,12 @@ const char* AccessibleName(ControlRef c) {
       {{C::betblack}, "Bet on black"},               {{C::suitbet, 1}, "Bet on hearts"},
       {{C::suitbet, 2}, "Bet on clubs"},             {{C::suitbet, 3}, "Bet on diamonds"},
       {{C::suitbet, 4}, "Bet on spades"},            {{C::cancelbet}, "Take win"},
+      // The meters, whose captions are painted on the panel.
+      {{C::panelbank}, "Credit"},                    {{C::Lblcredit}, "Credit in money"},
+      {{C::lbllines}, "Lines"},                      {{C::lbltotallast}, "Total bet"},
+      {{C::labwin}, "Win"},                          {{C::lblwin}, "Win in money"},
+      {{C::lblgrand}, "Grand jackpot"},              {{C::lblmajor}, "Major jackpot"},
+      {{C::lblminor}, "Minor jackpot"},
   };
   for (const Name& n : kNames)
     if (n.ref == c) return n.name;

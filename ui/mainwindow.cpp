@@ -74,6 +74,8 @@ MainWindow::MainWindow() {
   setMinimumSize(kSceneWidth / 4, kSceneHeight / 4);
   setProperty("sceneScale", 1.0);
   setFont(FontOf(Face::Window));
+  // The window itself may hold the focus, before the player's first Tab.
+  setFocusPolicy(Qt::ClickFocus);
   Build();
   WireActions();
   clock_.start();
@@ -87,6 +89,9 @@ MainWindow::MainWindow() {
     loop_.Run();
     // The options window may have switched the sound meanwhile.
     if (machine_) sound_->ShowOn(machine_->SoundOn());
+    // ... or the payout level the pay table's return sentence states.
+    if (machine_ && !return_->isHidden() && returnPay_ != machine_->p.machinepay) Show({C::btnunloadpays}, true);
+    SettleKeyboardFocus();
   });
   loop_.StartTimer(Timer::tmrtick);
   qApp->installEventFilter(this);
@@ -129,6 +134,8 @@ void MainWindow::Build() {
   return_->hide();
   Place(return_, QRect(kReturnStatement[0], kReturnStatement[1], kReturnStatement[2], kReturnStatement[3]));
   BuildMoreMenu();
+  OrderTabs();
+  BuildSpeech();
   Relayout();
 }
 
@@ -339,6 +346,7 @@ void MainWindow::Show(ControlRef c, bool visible) {
   // EXIT PAYS shows exactly while the pay table does: the return goes with it.
   if (c.id == C::btnunloadpays) {
     if (visible && returnText) return_->setText(returnText());
+    if (visible && machine_) returnPay_ = machine_->p.machinepay;
     return_->setVisible(visible && returnText);
   }
 }
@@ -359,6 +367,7 @@ void MainWindow::SetText(ControlRef c, const std::string& text) {
     label->setText(q);
     // Self-sizing labels grow to the right from their left edge.
     if (label->property(kAutoSize).toBool()) label->adjustSize();
+    Spoke(c, w, q);
   } else if (auto* button = qobject_cast<QPushButton*>(w)) {
     button->setText(q);
   }
@@ -422,6 +431,7 @@ bool MainWindow::WindowKey(const QKeyEvent& key) {
     ToggleSound();
     return true;
   }
+  if (MenuKey(key)) return true;
   if (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab) {
     tabbing_ = true;
     focusNextPrevChild(key.key() == Qt::Key_Tab && !(modifiers & Qt::ShiftModifier));
@@ -429,7 +439,7 @@ bool MainWindow::WindowKey(const QKeyEvent& key) {
     return true;
   }
   if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {
-    if (auto* button = dynamic_cast<PictureButton*>(focusWidget())) button->Press();
+    if (auto* button = dynamic_cast<PictureButton*>(focusWidget())) PressByKeyboard(button);
     else if (focusWidget() == sound_) ToggleSound();
     return true;
   }
@@ -508,6 +518,7 @@ bool MainWindow::ShowInformation(const std::string& title, const std::string& te
     loop_.Run();
     // The box took the release of the button that opened it.
     if (!(QGuiApplication::mouseButtons() & Qt::LeftButton)) ApplyRelease();
+    SettleKeyboardFocus();
   });
   box->open();
   return false;
@@ -570,7 +581,7 @@ void MainWindow::MouseMoved(QObject* watched, QMouseEvent* e) {
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
   // Qt passes the focus on when a held button hides; only the player's Tab shows it.
-  if (e->type() == QEvent::FocusIn) watched->setProperty("keyboardFocus", tabbing_);
+  if (e->type() == QEvent::FocusIn) FocusedIn(watched, *static_cast<QFocusEvent*>(e));
   if (e->type() == QEvent::MouseMove) MouseMoved(watched, static_cast<QMouseEvent*>(e));
   if (e->type() == QEvent::MouseButtonRelease && released_) {
     ApplyRelease();

@@ -11,6 +11,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <vector>
 #include <QPointer>
 
 #include "controls.h"
@@ -25,6 +26,7 @@ namespace tavvy::ui {
 class PictureItem;
 class LineItem;
 class SoundButton;
+class PictureButton;
 
 class MainWindow final : public QWidget, public Controls {
  public:
@@ -124,6 +126,23 @@ class MainWindow final : public QWidget, public Controls {
   void ToggleSound();
   void Exit();
   void FlushPainting();
+  // Keyboard play (keyboard.cpp).
+  void OrderTabs();
+  std::vector<QWidget*> MenuEntries() const;
+  void FocusByKeyboard(QWidget* w);
+  bool Shown(const QWidget* w) const;
+  // Only the player's Tab shows the frame; Qt passes the focus on when a held button hides.
+  void FocusedIn(QObject* watched, const QFocusEvent& e);
+  void PressByKeyboard(PictureButton* button);
+  // After a press by Enter has run: the focus on that button, or on the next
+  // choice when the press took it away.
+  void SettleKeyboardFocus();
+  bool MenuKey(const QKeyEvent& key);
+  // Screen readers (speech.cpp).
+  void BuildSpeech();
+  void Spoke(ControlRef c, QWidget* w, const QString& text);
+  void DescribeReels();
+  void Announce();
 
   Machine* machine_ = nullptr;
   std::map<int, QWidget*> widgets_;
@@ -132,6 +151,7 @@ class MainWindow final : public QWidget, public Controls {
   QRegion reelRegion_;
   SoundButton* sound_ = nullptr;
   QLabel* return_ = nullptr;  // under the pay table, where the panel stood
+  int returnPay_ = -1;        // the payout level it was written for
   QWidget* moreMenu_ = nullptr;  // above the side menu, open while it is
   std::map<QWidget*, QRect> logical_;
   double scale_ = 1.0;
@@ -146,6 +166,9 @@ class MainWindow final : public QWidget, public Controls {
   std::function<QWidget*()> released_;
   QElapsedTimer clock_;
   QPointer<Popup> popup_;
+  QPointer<QWidget> keyPressed_;
+  QLabel* status_ = nullptr;  // its name is the latest announcement
+  QTimer announce_;  // the button Enter pressed, until its press has run
 };
 
 }  // namespace tavvy::ui

@@ -1,6 +1,7 @@
 #include "popup.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QShowEvent>
 
@@ -24,12 +25,31 @@ Popup::Popup(std::function<void()> onReturn, about::Web web)
       "This link will take you to a safe online Casino where  an SSL certificate protects sensitive information "
       "entered into that site as it travels from the site to a server."));
   picture->click = [this] { Picture1Click(); };
+  picture->setAccessibleName(QStringLiteral("Play for real money"));
   auto* back = new PictureButton(this, false);
   back->setObjectName(QStringLiteral("SSCommand2"));
   back->SetPixmap(QPixmap(QStringLiteral(":/pictures/SSCommand2.png")));
   back->setGeometry(104, 368, qMax(1, back->Pixmap().width()), qMax(1, back->Pixmap().height()));
   back->setToolTip(QStringLiteral("Return to Wembra-Slots Free  game"));
   back->click = [this] { close(); };
+  back->setAccessibleName(QStringLiteral("Return to the free game"));
+  back_ = back;
+}
+
+void Popup::keyPressEvent(QKeyEvent* e) {
+  // Escape leaves as the way back does; Enter presses the framed button.
+  if (e->key() == Qt::Key_Escape) return (void)close();
+  auto* button = dynamic_cast<PictureButton*>(focusWidget());
+  if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && button) return button->Press();
+  if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) {
+    focusNextPrevChild(e->key() == Qt::Key_Tab);
+    if (QWidget* now = focusWidget()) {
+      now->setProperty("keyboardFocus", true);
+      now->update();
+    }
+    return;
+  }
+  QWidget::keyPressEvent(e);
 }
 
 void Popup::Picture1Click() {
@@ -52,6 +72,9 @@ void Popup::changeEvent(QEvent* e) {
 void Popup::showEvent(QShowEvent* e) {
   QWidget::showEvent(e);
   if (!e->spontaneous()) CentreOnScreen(*this);
+  // The way back holds the focus, framed, so Enter or a screen reader finds it first.
+  back_->setProperty("keyboardFocus", true);
+  back_->setFocus(Qt::TabFocusReason);
 }
 
 void Popup::closeEvent(QCloseEvent* e) {

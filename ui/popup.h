@@ -21,12 +21,14 @@ class Popup final : public QWidget {
   void changeEvent(QEvent* e) override;
   void showEvent(QShowEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
 
  private:
   void Return();
   std::function<void()> onReturn_;
   about::Web web_;
   bool returned_ = false;
+  QWidget* back_ = nullptr;
 };
 
 }  // namespace tavvy::ui

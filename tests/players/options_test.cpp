@@ -372,7 +372,8 @@ TEST_F(OptionsWindowTest, ClosingHandsBackToTheMainWindow) {
   const struct {
     const char* how;
     bool nameSaved;
-  } cases[] = {{"btnokplayer", true}, {"Btndeletedetails", false}, {"close box", false}};
+  } cases[] = {{"btnokplayer", true}, {"Btndeletedetails", false}, {"close box", false},
+               {"Escape", false}, {"Enter on btnokplayer", true}, {"Enter on Btndeletedetails", false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.how);
     game_.store.values.clear();
@@ -386,10 +387,20 @@ TEST_F(OptionsWindowTest, ClosingHandsBackToTheMainWindow) {
     game_.ui.Show({Ctl::flasher, 7}, true);
     game_.ui.Enable({Ctl::doublebutton}, true);
     answer_ = false;  // No to the delete question closes
-    if (std::string(c.how) == "close box")
+    const std::string how = c.how;
+    if (how == "close box") {
       window_->close();
-    else
+    } else if (how == "Escape") {
+      QTest::keyClick(window_, Qt::Key_Escape);
+    } else if (how.starts_with("Enter on ")) {
+      // Reached by Tab like any other control, then pressed with Enter.
+      auto* button = Find<QAbstractButton>(QString::fromStdString(how.substr(9)));
+      ASSERT_TRUE(button->focusPolicy() & Qt::TabFocus);
+      button->setFocus(Qt::TabFocusReason);
+      QTest::keyClick(button, Qt::Key_Return);
+    } else {
       Click(c.how);
+    }
     EXPECT_TRUE(Closed());
     EXPECT_EQ(Stored("bank", "player1"), "777");
     EXPECT_EQ(Stored("currentplayer", "player1"), c.nameSaved ? "renamed" : "ace");

@@ -68,5 +68,24 @@ TEST(AutoplayLimits, FreeSpinsWonEndAutoplayOnceTheSeriesIsCollected) {
   EXPECT_EQ(rig.machine.p.bank, 5000 - 25 + 125);
 }
 
+// A free-spin series is one win for the single-win limit, paid as it is collected.
+TEST(AutoplayLimits, ASeriesAboveTheSingleWinLimitEndsAutoplay) {
+  Rig rig;
+  rig.machine.m.autoplaynotice = -1;
+  rig.machine.p.autostopwin = 150;  // above the scatter pay that starts the series
+  int spin = 0;
+  rig.random.onEmpty = [&] {
+    if (spin++ == 0) rig.NoJackpot();
+    rig.Outcome(spin == 1 ? kThreeWells : kWin10, 1);
+    if (spin > 12) rig.NoJackpot();
+  };
+  rig.machine.Fire(rig.machine.AutoplayOnDown());
+  rig.ui.RunUntil([&] { return rig.machine.m.autoplaying == 0 || rig.machine.p.games >= 5; }, 3600000);
+  rig.random.onEmpty = nullptr;
+  rig.random.queue.clear();
+  EXPECT_EQ(rig.machine.p.games, 1);
+  EXPECT_EQ(rig.machine.m.autoplaying, 0);
+}
+
 }  // namespace
 }  // namespace tavvy::testing

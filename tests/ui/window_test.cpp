@@ -3,11 +3,14 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QLabel>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
 #include "fake_controls.h"
+#include "items.h"
+#include "popup.h"
 #include "game.h"
 #include "layout.h"
 #include "qt_store.h"
@@ -39,6 +42,13 @@ class WindowTest : public QObject {
     return ready;
   }
   QString Text(Ctl id) { return static_cast<QLabel*>(W({id}))->text(); }
+  // Tab until `w` has the focus, as a player would.
+  bool TabTo(QWidget* w) {
+    for (int i = 0; i < 80 && QApplication::focusWidget() != w; ++i) QTest::keyClick(&game_->window, Qt::Key_Tab);
+    return QApplication::focusWidget() == w;
+  }
+  // The focus is on `w`, and shows.
+  static bool Framed(QWidget* w) { return QApplication::focusWidget() == w && w->isVisible() && tavvy::ui::KeyboardFocus(w); }
 
  private slots:
   void initTestCase() {
@@ -119,9 +129,11 @@ class WindowTest : public QObject {
     QVERIFY(statement && statement->isVisible());
     QVERIFY2(statement->text().startsWith("At Realistic, 25 lines and 1 coin a line, this machine returns on average $ 0.94 of every $ 1 bet"),
              qPrintable(statement->text()));
+    // The payout level changed in OPTIONS while the pay table shows.
+    machine.p.machinepay = 3;
+    QTRY_VERIFY2(statement->text().startsWith("At Dream Machine !!"), qPrintable(statement->text()));
     game_->window.Show({Ctl::btnunloadpays}, false);
     QVERIFY(!statement->isVisible());
-    machine.p.machinepay = 3;
   }
 
   void buttonsAreNamedForScreenReaders() {
@@ -142,7 +154,8 @@ class WindowTest : public QObject {
     QTest::newRow("cell 4, bottom of reel 2") << ControlRef{Ctl::flasher, 4} << QRect(0, 250, 125, 125) << false;
     QTest::newRow("cell 7, top of reel 3") << ControlRef{Ctl::flasher, 7} << QRect(0, 0, 125, 125) << false;
     QTest::newRow("marker 24") << ControlRef{Ctl::lin, 24} << QRect(745, 404, 26, 28) << true;
-    QTest::newRow("panel") << ControlRef{Ctl::panfreespin} << QRect(0, 489, 800, 108) << true;
+    // As wide as the scene: never into the letterbox beside it.
+    QTest::newRow("panel") << ControlRef{Ctl::panfreespin} << QRect(0, 489, 798, 108) << true;
     QTest::newRow("insert credit") << ControlRef{Ctl::coinsin} << QRect(6, 11, 95, 75) << true;
     QTest::newRow("auto off inside auto on") << ControlRef{Ctl::autoplayoff} << QRect(0, 0, 96, 46) << false;
     QTest::newRow("side menu") << ControlRef{Ctl::menupic} << QRect(0, 263, 121, 177) << false;
@@ -333,6 +346,116 @@ class WindowTest : public QObject {
     QCOMPARE(QFileInfo(target).size(), 0);
     other.DeleteFile();
     other.RemoveDirectory();
+  }
+
+  // INSERT CREDIT comes first; from the window itself one Tab reaches it.
+  void insertCreditFirstInTabOrder() {
+    QTRY_VERIFY(game_->window.KeyPreview());
+    // Earlier cases inserted credit through the machine, which leaves the button pressed.
+    game_->window.Show({Ctl::coinsin}, true);
+    game_->window.setFocus();
+    QTest::keyClick(&game_->window, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), W({Ctl::coinsin}));
+  }
+
+  // Enter on a button that hides while pressed: the focus stays on it, shown,
+  // and the next Enter presses it again, never the button after it.
+  void enterPressesOnlyTheFocusedButton_data() {
+    QTest::addColumn<ControlRef>("button");
+    QTest::addColumn<int>("linebet");
+    QTest::addColumn<int>("lines");
+    QTest::newRow("insert credit") << ControlRef{Ctl::coinsin} << 1 << 1;
+    QTest::newRow("bet 20") << ControlRef{Ctl::betperline, 5} << 20 << 1;
+    QTest::newRow("25 lines") << ControlRef{Ctl::paylines, 5} << 1 << 25;
+  }
+  void enterPressesOnlyTheFocusedButton() {
+    QFETCH(ControlRef, button);
+    QFETCH(int, linebet);
+    QFETCH(int, lines);
+    tavvy::Machine& machine = game_->machine;
+    QTRY_VERIFY(game_->window.KeyPreview());
+    machine.BetperlineDown(1);
+    machine.Fire(machine.PaylinesDown(1));
+    QTRY_VERIFY(game_->window.Loop().Idle());
+    QVERIFY(TabTo(W(button)));
+    for (int press = 1; press <= 2; ++press) {
+      QTest::keyClick(&game_->window, Qt::Key_Return);
+      QTRY_VERIFY(game_->window.Loop().Idle());
+      QVERIFY2(Framed(W(button)), qPrintable(QString("press %1").arg(press)));
+    }
+    QCOMPARE(int(machine.m.linebet), linebet);
+    QCOMPARE(int(machine.m.linesplayed), lines);
+    QCOMPARE(int(machine.m.autoplaying), 0);
+    machine.BetperlineDown(1);
+  }
+
+  // MENU by keyboard: Enter opens the side menu and puts the focus on its
+  // first entry, the arrows and Tab walk it, Escape closes it back to MENU.
+  void sideMenuByKeyboard() {
+    QTRY_VERIFY(game_->window.KeyPreview());
+    QWidget* menu = W({Ctl::btnmenu});
+    QVERIFY(TabTo(menu));
+    QTest::keyClick(&game_->window, Qt::Key_Return);
+    QTRY_VERIFY(W({Ctl::menupic})->isVisible());
+    const auto focused = [] { return QApplication::focusWidget()->accessibleName(); };
+    QCOMPARE(focused(), QString("Last games"));
+    QTest::keyClick(&game_->window, Qt::Key_Tab);
+    QCOMPARE(focused(), QString("Autoplay limits"));
+    QTest::keyClick(&game_->window, Qt::Key_Down);
+    QCOMPARE(focused(), QString("About"));
+    QTest::keyClick(&game_->window, Qt::Key_Up);
+    QTest::keyClick(&game_->window, Qt::Key_Up);
+    QTest::keyClick(&game_->window, Qt::Key_Up);
+    QCOMPARE(focused(), QString("Exit"));
+    QVERIFY(W({Ctl::menupic})->isVisible());
+    QTest::keyClick(&game_->window, Qt::Key_Escape);
+    QTRY_VERIFY(!W({Ctl::menupic})->isVisible());
+    QVERIFY(Framed(menu));
+  }
+
+  // A card bet by Enter: the buttons are disabled while the card turns, and
+  // the focus comes back, framed, to RED after a win and to a key still on
+  // view after a loss.
+  void cardBetKeepsTheKeyboardFocus() {
+    tavvy::Machine& machine = game_->machine;
+    machine.p.reelspeed = 1;
+    if (machine.p.bank < machine.TotalBet()) machine.Fire(machine.CoinsinDown());
+    game_->window.Show({Ctl::coinsin}, true);
+    QTRY_VERIFY(game_->window.KeyPreview());
+    random_.QueueSpin({2, 3, 8, 10, 7});  // pays 50
+    QTest::keyClick(&game_->window, Qt::Key_Space);
+    QTRY_COMPARE(Text(Ctl::labwin), QString("50"));
+    QTRY_VERIFY(game_->window.Loop().Idle() && game_->window.KeyPreview());
+    machine.Fire(machine.DoublebuttonDown());
+    QTRY_VERIFY(W({Ctl::betred})->isVisible() && W({Ctl::betred})->isEnabled() && game_->window.Loop().Idle());
+    QVERIFY(TabTo(W({Ctl::betred})));
+    random_.queue.push_back(tavvy::ScriptedRandom::For(1, 4));  // hearts: red wins
+    QTest::keyClick(&game_->window, Qt::Key_Return);
+    QTRY_VERIFY(game_->window.Loop().Idle());
+    QVERIFY(Framed(W({Ctl::betred})));
+    random_.queue.push_back(tavvy::ScriptedRandom::For(2, 4));  // clubs: red loses
+    QTest::keyClick(&game_->window, Qt::Key_Return);
+    QTRY_VERIFY(!W({Ctl::betred})->isVisible() && game_->window.Loop().Idle());
+    QWidget* now = QApplication::focusWidget();
+    QVERIFY(now && Framed(now));
+  }
+
+  // The real-money popup: both buttons named, the way back holds the
+  // focus, and Escape leaves it for the game.
+  void popupLeftByKeyboard() {
+    game_->window.ShowWindow(tavvy::Window::popuptavvy, true);
+    tavvy::ui::Popup* popup = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* p = dynamic_cast<tavvy::ui::Popup*>(w); p && p->isVisible()) popup = p;
+    QVERIFY(popup);
+    const auto buttons = popup->findChildren<tavvy::ui::PictureButton*>();
+    QCOMPARE(buttons.size(), 2);
+    for (auto* b : buttons) QVERIFY(!QAccessible::queryAccessibleInterface(b)->text(QAccessible::Name).isEmpty());
+    QCOMPARE(popup->focusWidget()->accessibleName(), QString("Return to the free game"));
+    QPointer<QWidget> alive(popup);
+    QTest::keyClick(popup, Qt::Key_Escape);
+    QTRY_VERIFY(!alive || !alive->isVisible());
+    QVERIFY(game_->window.isVisible());
   }
 
   // Last: QUIT ends the game only while the machine is ready, Ctrl+Q at any

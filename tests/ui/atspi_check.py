@@ -1,0 +1,77 @@
+"""A blind player's first game: reads the credit under its caption, inserts
+credit and plays 25 lines through the readers' press action, hears the result,
+and finds a name on every button."""
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+
+def application():
+    for _ in range(200):
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.name == 'tavvyslots':
+                return app
+        time.sleep(0.05)
+    sys.exit('the game never showed on the accessibility bus')
+
+
+def objects(root):
+    yield root
+    for child in root:
+        if child is not None:
+            yield from objects(child)
+
+
+def find(root, name, role='push button'):
+    for o in objects(root):
+        if o.name == name and o.getRoleName() == role:
+            return o
+    sys.exit(f'no {role} named {name!r}')
+
+
+failures = []
+
+
+def check(ok, what):
+    print(('ok   ' if ok else 'FAIL ') + what)
+    if not ok:
+        failures.append(what)
+
+
+game = application()
+credit = find(game, 'Credit', 'label')
+check(credit.description == '0', f'credit read with its caption: {credit.description!r}')
+unnamed = [o.description for o in objects(game) if o.getRoleName() == 'push button' and not o.name]
+check(not unnamed, f'every button named (unnamed: {unnamed})')
+
+heard = []
+pyatspi.Registry.registerEventListener(
+    lambda e: heard.append(e.source.name) if e.source is not None and e.source.getRoleName() == 'label' else None,
+    'object:property-change:accessible-name')
+# Listening keeps the client's cached descriptions, the meters' values, fresh.
+pyatspi.Registry.registerEventListener(lambda e: None, 'object:property-change:accessible-description')
+steps = [lambda: find(game, 'Insert credit').queryAction().doAction(0),
+         lambda: check(credit.description == '5000', f'credit after insert: {credit.description!r}'),
+         lambda: find(game, 'Play 25 lines').queryAction().doAction(0)]
+
+
+def step():
+    if steps:
+        steps.pop(0)()
+        return True
+    if any('Credit 4975' in h or 'Win' in h for h in heard):
+        pyatspi.Registry.stop()
+        return False
+    return True
+
+
+# Inserting credit takes a moment: its sound and the meter.
+GLib.timeout_add(1500, step)
+GLib.timeout_add(20000, pyatspi.Registry.stop)
+pyatspi.Registry.start()
+check(any('Credit' in h for h in heard), f'the spin announced: {heard}')
+reels = [find(game, f'Reel {r}', 'filler').description for r in range(1, 6)]
+check(all(len(r.split(', ')) == 3 for r in reels), f'each reel tells its three symbols: {reels}')
+sys.exit(1 if failures else 0)

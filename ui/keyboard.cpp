@@ -1,0 +1,114 @@
+// Play by keyboard: the Tab order, the side menu opened and walked with keys,
+// and the focus kept on a button the player can see after each press.
+#include <QGuiApplication>
+#include <QKeyEvent>
+
+#include "items.h"
+#include "machine.h"
+#include "mainwindow.h"
+
+namespace tavvy::ui {
+namespace {
+using C = Ctl;
+
+// What a new player needs first comes first; then the bet, the gamble and the menus.
+constexpr ControlRef kTabOrder[] = {
+    {C::coinsin},        {C::paylines, 1},  {C::paylines, 2},  {C::paylines, 3},   {C::paylines, 4},
+    {C::paylines, 5},    {C::betperline, 1}, {C::betperline, 2}, {C::betperline, 3}, {C::betperline, 4},
+    {C::betperline, 5},  {C::autoplayon},   {C::autoplayoff},  {C::doublebutton},  {C::betred},
+    {C::betblack},       {C::suitbet, 1},   {C::suitbet, 3},   {C::cancelbet},     {C::suitbet, 4},
+    {C::suitbet, 2},     {C::takewin},      {C::btnopenmenu},  {C::btnunloadpays}, {C::Btnreturn2game},
+    {C::btnmenu},
+};
+constexpr ControlRef kSideMenu[] = {{C::about}, {C::mnuviewpaytable}, {C::viewpaylines}, {C::xit}};
+// Where the focus goes when the pressed button is gone: the next choice of the game.
+constexpr ControlRef kFallback[] = {{C::betred}, {C::takewin}, {C::doublebutton}, {C::coinsin}};
+}  // namespace
+
+std::vector<QWidget*> MainWindow::MenuEntries() const {
+  std::vector<QWidget*> entries;
+  for (QWidget* w : moreMenu_->findChildren<PictureButton*>()) entries.push_back(w);
+  for (ControlRef c : kSideMenu) entries.push_back(Widget(c));
+  return entries;
+}
+
+void MainWindow::OrderTabs() {
+  std::vector<QWidget*> chain;
+  for (ControlRef c : kTabOrder) chain.push_back(Widget(c));
+  for (QWidget* w : MenuEntries()) chain.push_back(w);
+  chain.push_back(sound_);
+  chain.push_back(Widget({C::btnquit}));
+  for (std::size_t i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
+  // MENU opens its menu rather than pressing and releasing it.
+  static_cast<PictureButton*>(Widget({C::btnmenu}))->activate = [this] {
+    Act([this] {
+      machine_->OpenSideMenu();
+      if (!moreMenu_->isHidden()) FocusByKeyboard(MenuEntries().front());
+    });
+  };
+}
+
+void MainWindow::FocusByKeyboard(QWidget* w) {
+  if (!w) return;
+  w->setProperty("keyboardFocus", true);
+  tabbing_ = true;
+  w->setFocus(Qt::TabFocusReason);
+  tabbing_ = false;
+  w->update();
+}
+
+void MainWindow::FocusedIn(QObject* watched, const QFocusEvent& e) {
+  if (watched == this || !watched->isWidgetType() || static_cast<QWidget*>(watched)->window() != this) return;
+  if (e.reason() != Qt::ActiveWindowFocusReason) {
+    watched->setProperty("keyboardFocus", tabbing_);
+  } else if (!watched->property("keyboardFocus").toBool()) {
+    // Qt's pick on activation, unseen: the window keeps it, so the first Tab lands on INSERT CREDIT.
+    QMetaObject::invokeMethod(this, [this] {
+      if (focusWidget() && !KeyboardFocus(focusWidget())) setFocus(Qt::OtherFocusReason);
+    }, Qt::QueuedConnection);
+  }
+}
+
+bool MainWindow::Shown(const QWidget* w) const { return w && w->isVisibleTo(this) && w->isEnabled(); }
+
+void MainWindow::PressByKeyboard(PictureButton* button) {
+  // Only the button that shows the focus frame: a focus Qt passed on unseen presses nothing.
+  if (!KeyboardFocus(button)) return;
+  keyPressed_ = button;
+  button->Press();
+  SettleKeyboardFocus();
+}
+
+void MainWindow::SettleKeyboardFocus() {
+  if (!keyPressed_ || !loop_.Idle() || shutDown_) return;
+  if (released_ && !(QGuiApplication::mouseButtons() & Qt::LeftButton)) ApplyRelease();
+  QWidget* pressed = std::exchange(keyPressed_, nullptr);
+  // The player moved on meanwhile: leave the focus where they put it.
+  if (QWidget* now = focusWidget(); now && now != pressed && KeyboardFocus(now) && Shown(now)) return;
+  if (Shown(pressed)) return FocusByKeyboard(pressed);
+  if (pressed == Widget({C::autoplayon}) && Shown(Widget({C::autoplayoff}))) return FocusByKeyboard(Widget({C::autoplayoff}));
+  if (pressed == Widget({C::autoplayoff}) && Shown(Widget({C::autoplayon}))) return FocusByKeyboard(Widget({C::autoplayon}));
+  for (ControlRef c : kFallback)
+    if (Shown(Widget(c))) return FocusByKeyboard(Widget(c));
+}
+
+// Escape closes the side menu, the arrows walk it.
+bool MainWindow::MenuKey(const QKeyEvent& key) {
+  if (moreMenu_->isHidden()) return false;
+  std::vector<QWidget*> entries = MenuEntries();
+  std::erase_if(entries, [this](QWidget* w) { return !Shown(w); });
+  if (key.key() == Qt::Key_Escape) {
+    Act([this] { machine_->CloseSideMenu(); });
+    FocusByKeyboard(Widget({C::btnmenu}));
+    return true;
+  }
+  if ((key.key() != Qt::Key_Up && key.key() != Qt::Key_Down) || entries.empty()) return false;
+  const auto at = std::find(entries.begin(), entries.end(), focusWidget());
+  const long n = static_cast<long>(entries.size());
+  long i = at == entries.end() ? (key.key() == Qt::Key_Down ? -1 : 0) : at - entries.begin();
+  i = (i + (key.key() == Qt::Key_Down ? 1 : n - 1)) % n;
+  FocusByKeyboard(entries[static_cast<std::size_t>(i)]);
+  return true;
+}
+
+}  // namespace tavvy::ui
