@@ -387,19 +387,4 @@ PlayedFigures PlayedFiguresOf(const Distribution& raw, int lines, int machinepay
   return f;
 }
 
-namespace {
-double HalfWidth99(double sum, double squares, std::uint64_t spins, double bet) {
-  if (spins < 2) return 0;
-  const double n = static_cast<double>(spins);
-  const double mean = sum / n;
-  const double var = (squares / n - mean * mean) * n / (n - 1);
-  return kZ99 * std::sqrt(std::max(0.0, var) / n) / bet;
-}
-}  // namespace
-
-double Simulation::BaseHalfWidth99() const { return HalfWidth99(baseWins, baseWinsSquared, spins, bet); }
-double Simulation::TotalHalfWidth99() const {
-  return HalfWidth99(baseWins + seriesWins, totalWinsSquared, spins, bet);
-}
-
 }  // namespace tavvy::par
