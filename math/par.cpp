@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <stdexcept>
 
 #include "outcome.h"
@@ -385,6 +386,16 @@ PlayedFigures PlayedFiguresOf(const Distribution& raw, int lines, int machinepay
   f.totalSd = std::sqrt(std::max(0.0, totalSecond / (bet * bet) - f.totalRtp * f.totalRtp));
   f.totalSpinsFor1Percent = SpinsFor1Percent(f.totalSd);
   return f;
+}
+
+const PlayedFigures& PlayedAt(int lines, int machinepay) {
+  static const Enumeration outcomes = Enumerate();
+  static std::map<std::pair<int, int>, PlayedFigures> worked;
+  int index = 0;
+  while (index + 1 < kLineCounts && kLineSteps[index] < lines) ++index;
+  auto [at, fresh] = worked.try_emplace({index, machinepay});
+  if (fresh) at->second = PlayedFiguresOf(outcomes.byLines[index], kLineSteps[index], machinepay);
+  return at->second;
 }
 
 }  // namespace tavvy::par

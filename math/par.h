@@ -113,6 +113,11 @@ struct PlayedFigures {
 };
 PlayedFigures PlayedFiguresOf(const Distribution& raw, int lines, int machinepay);
 
+// The figures as played at `lines` (rounded up to a step of kLineSteps) and
+// payout level `machinepay`: the draw is enumerated once, at the first call
+// (about 70 ms), and each line count and level worked out once.
+const PlayedFigures& PlayedAt(int lines, int machinepay);
+
 // Spins needed for the measured RTP to lie within +-0.01 with 99% confidence.
 double SpinsFor1Percent(double sd);
 inline constexpr double kZ99 = 2.576;
