@@ -2,6 +2,8 @@
 
 #include <QFile>
 #include <algorithm>
+#include <charconv>
+#include <string>
 #include <QList>
 
 namespace tavvy {
@@ -94,11 +96,18 @@ QByteArray SeriesToText(const Series& s) {
                 .arg(t.hits)
                 .arg(t.triggers)
                 .toLatin1();
+  // Written on every round: one buffer, no text per point.
+  std::string points;
+  points.reserve(s.points.size() * 24);
+  char number[24];
   for (const SeriesPoint& p : s.points) {
-    text += "p " + QByteArray::number(p.balance) + ' ';
-    text += p.credit ? (p.jackpot ? "cj" : "c") : (p.jackpot ? "j" : "-");
-    text += ' ' + QByteArray::number(p.rounds) + '\n';
+    points += "p ";
+    points.append(number, std::to_chars(number, number + sizeof number, p.balance).ptr);
+    points += p.credit ? (p.jackpot ? " cj " : " c ") : (p.jackpot ? " j " : " - ");
+    points.append(number, std::to_chars(number, number + sizeof number, p.rounds).ptr);
+    points += '\n';
   }
+  text.append(points.data(), static_cast<qsizetype>(points.size()));
   return text;
 }
 
