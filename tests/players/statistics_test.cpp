@@ -138,6 +138,7 @@ TEST(Statistics, ALongGameShowsWhatItsRoundsSayWithinTheExactRange) {
   };
   testing::AutoPlayer player(fake.machine, draws, 7);
   player.stages = false;
+  player.onStep = [](int) {};  // steps are counted only for a listener
   while (player.steps < 6000)
     if (!fake.ui.RunUntil([&] { return player.Step(); }, 3600000)) break;
 
