@@ -38,6 +38,7 @@ void StartUp(GameContext& game) {
   };
   machine.onRound = [&game](const RoundRecord& round) {
     if (game.recall) game.recall->Append(SlotOf(game.machine.m.playerslot), round);
+    if (game.series) game.series->Append(SlotOf(game.machine.m.playerslot), round, game.machine.p.machinepay);
   };
   game.scratch.CreateDirectory();
   game.scratch.WriteFile();

@@ -6,6 +6,7 @@
 #include "machine.h"
 #include "recall_book.h"
 #include "record.h"
+#include "series.h"
 #include "store.h"
 
 namespace tavvy {
@@ -38,6 +39,8 @@ struct GameContext {
   bool exiting = false;
   // Where the rounds of each slot are kept for recall; none in most tests.
   RecallBook* recall = nullptr;
+  // Where each slot's whole play is kept for the statistics; none in most tests.
+  SeriesBook* series = nullptr;
 };
 
 // Load of the main window: sounds are loaded by the app before this runs.

@@ -5,6 +5,7 @@
 #include "limits_dialog.h"
 #include "par.h"
 #include "recall_window.h"
+#include "statistics_window.h"
 #include "race.h"
 
 #ifdef TAVVY_HAVE_PICTURES
@@ -41,6 +42,17 @@ Game::Game(RandomSource& random, SettingsStore& store)
                                machine.decimalSeparator);
     recall_->show();
   };
+  sitting_.start();
+  window.onStatistics = [this] {
+    if (statistics_) statistics_->close();
+    const int slot = SlotOf(machine.m.playerslot);
+    const Series series = context.series ? context.series->Of(slot) : Series{};
+    const Sitting sitting{sitting_.elapsed() / 1000, context.series ? context.series->SittingNet(slot) : 0};
+    statistics_ = new StatisticsWindow(series, Measure(series, MachineExact), sitting, machine.decimalSeparator);
+    statistics_->show();
+    // Centred on the game's window.
+    statistics_->move(window.frameGeometry().center() - statistics_->frameGeometry().center() + statistics_->pos());
+  };
   window.onAutoplayLimits = [this] {
     // Modal to the game's window without stopping its loop.
     auto* dialog = new LimitsDialog(machine.p, &window);
@@ -61,6 +73,7 @@ Game::~Game() {
   delete about_.data();
   delete options_.data();
   delete recall_.data();
+  delete statistics_.data();
   about::GameWeb().platform.showMain = {};
 }
 
@@ -103,13 +116,10 @@ void Game::OtherWindow(Window w, bool visible) {
 }
 
 QString Game::ReturnText() const {
-  // Worked out exactly as the PAR sheet does, once (about 70 ms), then kept.
-  static const par::Enumeration outcomes = par::Enumerate();
+  // Worked out exactly as the PAR sheet does, once, then kept.
   static const par::RaceFigures race = par::Race(250);
   const int lines = machine.m.linesplayed, coins = machine.m.linebet, level = machine.p.machinepay;
-  int index = 0;
-  while (index + 1 < par::kLineCounts && kLineSteps[index] < lines) ++index;
-  const double rtp = par::PlayedFiguresOf(outcomes.byLines[index], kLineSteps[index], level).totalRtp;
+  const double rtp = par::PlayedAt(lines, level).totalRtp;
   const double withRace = rtp + race.ReturnLongRun(machine.TotalBet());
   const QString name = level == 3 ? QStringLiteral("Dream Machine !!")
                        : level == 5 ? QStringLiteral("Loose")

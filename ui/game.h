@@ -3,6 +3,7 @@
 // the benchmark all build it the same way.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QPointer>
 
 #include "aboutwindow.h"
@@ -46,6 +47,8 @@ class Game {
   // The options window while it is open.
   QPointer<OptionsWindow> options_;
   QPointer<QWidget> recall_;
+  QPointer<QWidget> statistics_;
+  QElapsedTimer sitting_;  // since the game started
 };
 
 }  // namespace tavvy::ui

@@ -51,8 +51,8 @@ const char* AccessibleName(ControlRef c);
 inline constexpr int kSoundSwitch[] = {92, 440, 24, 24};
 // The machine's return, stated where the panel stands, hidden by the pay table.
 inline constexpr int kReturnStatement[] = {30, 500, 738, 60};
-// Above the side menu, adjoining it: LAST GAMES and AUTO LIMITS.
-inline constexpr int kMoreMenu[] = {0, 179, 121, 84};
+// Above the side menu, adjoining it: LAST GAMES, AUTO LIMITS and STATISTICS.
+inline constexpr int kMoreMenu[] = {0, 141, 121, 122};
 
 inline int Px(int twips) { return (twips * 2 + (twips >= 0 ? 15 : -15)) / 30; }
 

@@ -127,6 +127,8 @@ int main(int argc, char* argv[]) {
   tavvy::ui::Game game(random, store);
   tavvy::FileRecallBook recall(store);
   game.context.recall = &recall;
+  tavvy::SeriesBook series(store);
+  game.context.series = &series;
   tavvy::ui::MainWindow& window = game.window;
   // Told once the window is up, in a box that waits for no one; play goes on either way.
   store.report.onFailure = [&window](const QString& path, const QString& problem) {

@@ -148,7 +148,8 @@ void MainWindow::BuildMoreMenu() {
     const char* name;
     std::function<void()>* open;
     int top;
-  } entries[] = {{"lastgames", "Last games", &onLastGames, 4}, {"autolimits", "Autoplay limits", &onAutoplayLimits, 42}};
+  } entries[] = {{"lastgames", "Last games", &onLastGames, 4}, {"autolimits", "Autoplay limits", &onAutoplayLimits, 42},
+                 {"statistics", "Statistics", &onStatistics, 80}};
   for (const auto& entry : entries) {
     auto* button = new PictureButton(moreMenu_, false);
     button->SetPicture(QLatin1String(entry.picture));

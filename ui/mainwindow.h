@@ -45,9 +45,10 @@ class MainWindow final : public QWidget, public Controls {
   // What the pay-table view says of the machine's return, for the bet and
   // payout level now.
   std::function<QString()> returnText;
-  // The two entries above the side menu: the game's recall and autoplay's limits.
+  // The entries above the side menu: the game's recall, autoplay's limits, the statistics.
   std::function<void()> onLastGames;
   std::function<void()> onAutoplayLimits;
+  std::function<void()> onStatistics;
   // The exit of the close box, for the other ways the game is asked to end
   // (a signal, the session manager).
   void Quit() { Exit(); }

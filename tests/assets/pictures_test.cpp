@@ -67,7 +67,7 @@ const Named kNamed[] = {
     {"betblack", 234, 51},          {"cancelbet", 134, 59},          {"gamblewin", 230, 96},
     {"winner", 86, 33},             {"btnokplayer", 151, 85},        {"Btndeletedetails", 151, 85},
     {"Btnxit", 273, 29},            {"SSCommand2", 294, 37},         {"popup_ad", 497, 447},
-    {"lastgames", 107, 38},         {"autolimits", 107, 38},
+    {"lastgames", 107, 38},         {"autolimits", 107, 38},         {"statistics", 107, 38},
 };
 
 int seriesPictures() {

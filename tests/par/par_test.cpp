@@ -10,6 +10,7 @@
 
 #include "outcome.h"
 #include "par.h"
+#include "simulate.h"
 
 namespace tavvy::par {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <numeric>
 
-#include "race.h"
+#include "simulate.h"
 
 namespace tavvy::par {
 namespace {

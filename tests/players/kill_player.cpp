@@ -12,6 +12,8 @@
 #include "autoplayer.h"
 #include "game.h"
 #include "qt_store.h"
+#include "recall_book.h"
+#include "series.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
@@ -20,6 +22,10 @@ int main(int argc, char* argv[]) {
   tavvy::testing::SeededDraws draws(seed);
   tavvy::QtSettingsStore store;
   tavvy::ui::Game game(draws, store);
+  tavvy::FileRecallBook recall(store);
+  game.context.recall = &recall;
+  tavvy::SeriesBook series(store);
+  game.context.series = &series;
   game.Start();
   game.window.show();
   tavvy::testing::AutoPlayer player(game.machine, draws, seed * 7919 + 1,

@@ -3,7 +3,7 @@
 // gamble, a race, at rest. After each kill the store must hold exactly what
 // the player owned at that moment, or a moment just before: the same
 // session replayed on the fake clock says what those were. The next run
-// starts from what the kill left.
+// starts from what the kill left. The series beside the store is checked too.
 //
 // CI kills a few times; TAVVY_KILLS sets how many.
 #include <gtest/gtest.h>
@@ -24,6 +24,7 @@
 #include "fake_machine.h"
 #include "game_fixture.h"
 #include "qt_store.h"
+#include "series.h"
 
 namespace tavvy::testing {
 namespace {
@@ -174,6 +175,7 @@ TEST(Kill, TheStoreHoldsWhatThePlayerOwnedAtTheMomentOfTheKill) {
     store.Flush();
   }
   std::mt19937 rng(20261213);
+  long long seriesSpins = 0;
   for (int run = 1; run <= runs; ++run) {
     const Target& target = targets[(run - 1) % std::size(targets)];
     SCOPED_TRACE(std::string("run ") + std::to_string(run) + ", killed in " + target.phase);
@@ -202,6 +204,16 @@ TEST(Kill, TheStoreHoldsWhatThePlayerOwnedAtTheMomentOfTheKill) {
     for (std::size_t i = first; i <= last; ++i) expected += "\n  " + Text(replay.states[i]);
     ASSERT_TRUE(found) << "killed in step " << step << ", the store holds\n  " << Text(stored)
                        << "\nbut the player owned one of" << expected;
+    // The series is appended after the money record: it reads whole, keeps
+    // every spin it had, and is never ahead of the books.
+    QFile seriesFile(folder + "/series-player1");
+    ASSERT_TRUE(seriesFile.open(QIODevice::ReadOnly));
+    bool damaged = true;
+    const long long spins = SeriesFromText(seriesFile.readAll(), &damaged).Total().spins;
+    EXPECT_FALSE(damaged) << "the kill left a damaged series";
+    EXPECT_GE(spins, seriesSpins) << "the kill lost spins the series had";
+    EXPECT_LE(spins, stored.games) << "the series holds spins the books do not";
+    seriesSpins = spins;
     // Whatever the kill left (the lock of a dead game among it), the next run starts from it.
   }
 }

@@ -68,7 +68,7 @@ bool AutoPlayer::Step() {
     m.Fire(m.DoublebuttonDown());
     return true;
   }
-  const int staging = Pick(20);
+  const int staging = stages ? Pick(20) : 20;
   if ((first && focus_ == Focus::series) || staging <= 4) {
     Stage({1, 1, 1, 1, 7});  // three wells: a free-spin series
   } else if ((first && focus_ == Focus::race) || staging == 5) {

@@ -37,6 +37,8 @@ class AutoPlayer {
   // One action when the machine is at rest; false while it is busy.
   bool Step();
   int steps = 0;
+  // Off, every spin is the machine's own draw: play that measures the machine.
+  bool stages = true;
   // Told before each action, with its number from 1.
   std::function<void(int)> onStep;
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "par.h"
-#include "race.h"
+#include "simulate.h"
 
 namespace {
 

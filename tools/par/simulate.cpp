@@ -1,12 +1,29 @@
 // Base-game spins through the real Machine, its timers run on the fake
 // controls' virtual clock, so a measurement takes seconds, not days.
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "fake_machine.h"
-#include "par.h"
-#include "race.h"
+#include "simulate.h"
 
 namespace tavvy::par {
+
+namespace {
+double HalfWidth99(double sum, double squares, std::uint64_t spins, double bet) {
+  if (spins < 2) return 0;
+  const double n = static_cast<double>(spins);
+  const double mean = sum / n;
+  const double var = (squares / n - mean * mean) * n / (n - 1);
+  return kZ99 * std::sqrt(std::max(0.0, var) / n) / bet;
+}
+}  // namespace
+
+double Simulation::BaseHalfWidth99() const { return HalfWidth99(baseWins, baseWinsSquared, spins, bet); }
+double Simulation::TotalHalfWidth99() const {
+  return HalfWidth99(baseWins + seriesWins, totalWinsSquared, spins, bet);
+}
+
 
 Simulation Simulate(std::uint64_t spins, std::uint64_t seed, int lines, int machinepay) {
   StdRandom random(seed);

@@ -1,13 +1,17 @@
 // tavvy-screenshot <dir>: the real main window, offscreen, started from a
 // throwaway store; writes start.png, then win.png after a scripted winning spin and
-// gamble.png, paytable.png and race.png; then lastgames.png and autolimits.png.
+// gamble.png, paytable.png and race.png; then lastgames.png and autolimits.png;
+// then statistics.png and statistics@2x.png after a long play on the fake clock.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <cstdio>
 
+#include "autoplayer.h"
+#include "fake_machine.h"
 #include "game.h"
+#include "statistics_window.h"
 #include "limits_dialog.h"
 #include "recall_window.h"
 #include "qt_store.h"
@@ -25,6 +29,26 @@ bool Save(QWidget& window, const QString& path) {
   const bool ok = window.grab().save(path);
   std::printf("%s %s\n", ok ? "wrote" : "could not write", qPrintable(path));
   return ok;
+}
+
+// A long play by the auto player on the virtual clock, every draw the machine's own.
+tavvy::Series LongPlay(int steps) {
+  tavvy::testing::SeededDraws draws(20261213);
+  tavvy::testing::FakeMachine fake(draws);
+  tavvy::Machine& machine = fake.machine;
+  machine.p.bank = 5000;
+  machine.p.machinepay = 6;
+  machine.p.reelspeed = 1;
+  machine.p.winroll = 0;
+  machine.p.soundonoff = 0;
+  tavvy::Series series;
+  machine.onRound = [&](const tavvy::RoundRecord& round) { series.Add(round, machine.p.machinepay); };
+  tavvy::testing::AutoPlayer player(machine, draws, 7);
+  player.stages = false;
+  player.onStep = [](int) {};
+  while (player.steps < steps)
+    if (!fake.ui.RunUntil([&] { return player.Step(); }, 3600000)) break;
+  return series;
 }
 
 }  // namespace
@@ -96,5 +120,17 @@ int main(int argc, char* argv[]) {
   limits.show();
   RunFor(200);
   ok = Save(limits, out.filePath("autolimits.png")) && ok;
-  return ok ? 0 : 1;
+
+  const tavvy::Series series = LongPlay(20000);
+  tavvy::StatisticsWindow statistics(series, tavvy::Measure(series, tavvy::MachineExact), tavvy::Sitting{47 * 60, -1835},
+                                     machine.decimalSeparator);
+  statistics.show();
+  RunFor(200);
+  ok = Save(statistics, out.filePath("statistics.png")) && ok;
+  QPixmap twice(statistics.size() * 2);
+  twice.setDevicePixelRatio(2);
+  statistics.render(&twice);
+  const bool saved = twice.save(out.filePath("statistics@2x.png"));
+  std::printf("%s %s\n", saved ? "wrote" : "could not write", qPrintable(out.filePath("statistics@2x.png")));
+  return ok && saved ? 0 : 1;
 }

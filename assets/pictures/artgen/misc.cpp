@@ -355,8 +355,9 @@ void addMisc(Catalog &c) {
         {"about", "ABOUT", 107, 38, blue},           {"mnuviewpaytable", "PAYTABLE", 107, 38, blue},
         {"viewpaylines", "PAYLINES", 107, 38, blue}, {"xit", "EXIT", 107, 38, red},
         {"btnquit", "QUIT", 73, 25, red},            {"btnunloadpays", "EXIT PAYS", 118, 43, red},
-        // Beside the side menu: the game's recall and autoplay's limits.
+        // Beside the side menu: the game's recall, autoplay's limits and the statistics.
         {"lastgames", "LAST GAMES", 107, 38, blue},  {"autolimits", "AUTO LIMITS", 107, 38, blue},
+        {"statistics", "STATISTICS", 107, 38, blue},
     };
     for (const auto &m : menu) {
         Painter d(m.w, m.h);

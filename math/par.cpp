@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <stdexcept>
 
 #include "outcome.h"
@@ -387,19 +388,14 @@ PlayedFigures PlayedFiguresOf(const Distribution& raw, int lines, int machinepay
   return f;
 }
 
-namespace {
-double HalfWidth99(double sum, double squares, std::uint64_t spins, double bet) {
-  if (spins < 2) return 0;
-  const double n = static_cast<double>(spins);
-  const double mean = sum / n;
-  const double var = (squares / n - mean * mean) * n / (n - 1);
-  return kZ99 * std::sqrt(std::max(0.0, var) / n) / bet;
-}
-}  // namespace
-
-double Simulation::BaseHalfWidth99() const { return HalfWidth99(baseWins, baseWinsSquared, spins, bet); }
-double Simulation::TotalHalfWidth99() const {
-  return HalfWidth99(baseWins + seriesWins, totalWinsSquared, spins, bet);
+const PlayedFigures& PlayedAt(int lines, int machinepay) {
+  static const Enumeration outcomes = Enumerate();
+  static std::map<std::pair<int, int>, PlayedFigures> worked;
+  int index = 0;
+  while (index + 1 < kLineCounts && kLineSteps[index] < lines) ++index;
+  auto [at, fresh] = worked.try_emplace({index, machinepay});
+  if (fresh) at->second = PlayedFiguresOf(outcomes.byLines[index], kLineSteps[index], machinepay);
+  return at->second;
 }
 
 }  // namespace tavvy::par

@@ -113,26 +113,13 @@ struct PlayedFigures {
 };
 PlayedFigures PlayedFiguresOf(const Distribution& raw, int lines, int machinepay);
 
+// The figures as played at `lines` (rounded up to a step of kLineSteps) and
+// payout level `machinepay`: the draw is enumerated once, at the first call
+// (about 70 ms), and each line count and level worked out once.
+const PlayedFigures& PlayedAt(int lines, int machinepay);
+
 // Spins needed for the measured RTP to lie within +-0.01 with 99% confidence.
 double SpinsFor1Percent(double sd);
 inline constexpr double kZ99 = 2.576;
-
-// Base-game spins played through the real Machine on the virtual clock.
-struct Simulation {
-  std::uint64_t spins = 0;         // spins played (jackpot-feature requests not counted)
-  std::uint64_t requests = 0;      // spin requests
-  std::uint64_t series = 0;        // free-spin series awarded
-  double bet = 0;                  // cents per spin
-  double baseWins = 0;             // credited spin wins, awarding spins' own wins included
-  double baseWinsSquared = 0;      // per spin, for the confidence interval
-  double seriesWins = 0;           // free-spin wins of the series
-  double totalWinsSquared = 0;     // per spin, its series included
-  double BaseRtp() const { return baseWins / (spins * bet); }
-  double BaseHalfWidth99() const;  // of the base-game RTP
-  double FreeSpinRtp() const { return seriesWins / (spins * bet); }
-  double TotalRtp() const { return (baseWins + seriesWins) / (spins * bet); }
-  double TotalHalfWidth99() const;  // of the RTP with free spins
-};
-Simulation Simulate(std::uint64_t spins, std::uint64_t seed, int lines, int machinepay);
 
 }  // namespace tavvy::par

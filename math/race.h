@@ -56,11 +56,4 @@ struct GambleFigures {
 };
 GambleFigures Gamble();
 
-// Races run through the real Machine on the virtual clock: lanes won.
-struct RaceSimulation {
-  std::uint64_t races = 0;
-  std::array<std::uint64_t, kHorses + 1> won{};
-};
-RaceSimulation SimulateRaces(std::uint64_t races, std::uint64_t seed);
-
 }  // namespace tavvy::par

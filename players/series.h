@@ -1,0 +1,107 @@
+// The player's whole play, round by round, thin enough to draw: the balance
+// after each round (marked where credit went in or a jackpot was won) and
+// the running sums the statistics measure. Kept per slot beside the store
+// (series-player1 and so on), appended after the record that holds the
+// round's money, like the recall.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "qt_store.h"
+#include "recall.h"
+#include "safe_file.h"
+
+namespace tavvy {
+
+struct SeriesPoint {
+  long long balance = 0;  // what the player owned after the rounds it stands for, in cents
+  bool credit = false;    // credit went in among them
+  bool jackpot = false;   // a race paid among them
+  int rounds = 1;         // how many rounds it stands for
+  friend bool operator==(const SeriesPoint&, const SeriesPoint&) = default;
+};
+
+// The paid spins played at one number of lines and payout level, and what
+// came of them, in cents. The coins only scale the bet.
+struct SpinTally {
+  int lines = 0;
+  int level = 0;
+  long long spins = 0;
+  long long bets = 0;
+  long double betSquares = 0;  // for the spread of the return: bets vary with the coins
+  long long baseWins = 0;      // the paid spins' own wins, scatter and awarding spins included
+  long long freeWins = 0;      // the free spins' wins of the series these spins awarded
+  long long hits = 0;          // paid spins that won
+  long long triggers = 0;      // paid spins that awarded free spins
+  friend bool operator==(const SpinTally&, const SpinTally&) = default;
+};
+
+struct Series {
+  // More points than this are halved, two rounds' points made one; every
+  // round still counts in the sums.
+  static constexpr std::size_t kMostPoints = 4096;
+
+  long long rounds = 0;  // every round ever added
+  long long credit = 0;  // inserted, in cents
+  long long jackpots = 0;
+  std::vector<SeriesPoint> points;
+  std::vector<SpinTally> tallies;
+  int pointRounds = 1;  // rounds a point stands for now
+  int lastLines = 0, lastLevel = 0;  // where free spins are counted: the spin that awarded them
+
+  // `level`: the payout level the round was played at.
+  void Add(const RoundRecord& round, int level);
+  SpinTally Total() const;  // every tally summed (lines and level 0)
+  friend bool operator==(const Series&, const Series&) = default;
+};
+
+QByteArray SeriesToText(const Series& series);
+// What does not read is skipped, and `damaged` set.
+Series SeriesFromText(const QByteArray& text, bool* damaged = nullptr);
+
+// A slot's file that cannot be written keeps the series in memory and is
+// written again at the next append, or the store's next flush, that can; one
+// that does not read whole is kept aside before it is written again.
+class SeriesBook {
+ public:
+  explicit SeriesBook(QString folder, FileReport* report = nullptr)
+      : folder_(std::move(folder)), report_(report ? *report : ownReport_) {}
+  // Beside `store`, after whatever already runs at its flushes.
+  explicit SeriesBook(QtSettingsStore& store);
+  ~SeriesBook();
+  SeriesBook(const SeriesBook&) = delete;
+  SeriesBook& operator=(const SeriesBook&) = delete;
+
+  const Series& Of(int slot);
+  // This sitting: what the slot's rounds since the book was made won or
+  // lost, credit inserted left out.
+  long long SittingNet(int slot) { return Load(slot).sittingNet; }
+  void Append(int slot, const RoundRecord& round, int level);
+  QString FileOf(int slot) const;
+  void WritePending();
+
+ private:
+  struct Slot {
+    Series series;
+    bool usable = true;
+    bool pending = false;
+    QByteArray keepAside;
+    long long sittingNet = 0;
+  };
+  Slot& Load(int slot);
+  void Save(int slot, Slot& s);
+
+  QString folder_;
+  FileReport ownReport_;
+  FileReport& report_;
+  QtSettingsStore* store_ = nullptr;
+  std::function<void()> flushedBefore_;
+  std::map<int, Slot> loaded_;
+};
+
+}  // namespace tavvy
