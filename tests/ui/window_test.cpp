@@ -402,10 +402,10 @@ class WindowTest : public QObject {
     QTest::keyClick(&game_->window, Qt::Key_Tab);
     QCOMPARE(focused(), QString("Autoplay limits"));
     QTest::keyClick(&game_->window, Qt::Key_Down);
+    QCOMPARE(focused(), QString("Statistics"));
+    QTest::keyClick(&game_->window, Qt::Key_Down);
     QCOMPARE(focused(), QString("About"));
-    QTest::keyClick(&game_->window, Qt::Key_Up);
-    QTest::keyClick(&game_->window, Qt::Key_Up);
-    QTest::keyClick(&game_->window, Qt::Key_Up);
+    for (int up = 0; up < 4; ++up) QTest::keyClick(&game_->window, Qt::Key_Up);
     QCOMPARE(focused(), QString("Exit"));
     QVERIFY(W({Ctl::menupic})->isVisible());
     QTest::keyClick(&game_->window, Qt::Key_Escape);
