@@ -121,19 +121,12 @@ FileRecallBook::Slot& FileRecallBook::Load(int slot) {
   auto [it, fresh] = loaded_.try_emplace(slot);
   Slot& s = it->second;
   if (!fresh) return s;
-  // Only a regular file is read, as with the store: a FIFO would block.
-  const QString path = FileOf(slot);
-  const FileKind kind = KindOf(path);
-  if (kind == FileKind::Absent) return s;
-  QFile file(path);
-  if (kind == FileKind::Other || !file.open(QIODevice::ReadOnly)) {
-    s.usable = false;
-    return s;
-  }
-  const QByteArray bytes = file.readAll();
+  const SlotFile read = ReadSlotFile(FileOf(slot));
+  s.usable = read.usable;
+  if (!read.present || !read.usable) return s;
   bool damaged = false;
-  s.rounds = RoundsFromJson(bytes, &damaged);
-  if (damaged) s.keepAside = bytes;
+  s.rounds = RoundsFromJson(read.bytes, &damaged);
+  if (damaged) s.keepAside = read.bytes;
   return s;
 }
 
@@ -162,12 +155,7 @@ void FileRecallBook::WritePending() {
 }
 
 void FileRecallBook::Save(int slot, Slot& s) {
-  const QString path = FileOf(slot);
-  if (!s.usable) {
-    report_.Unusable(path, KindOf(path) == FileKind::Other ? QStringLiteral("is not a regular file") : QStringLiteral("cannot be read"));
-    return;
-  }
-  s.pending = !report_.Write(path, RoundsToJson(s.rounds), s.keepAside);
+  s.pending = !WriteSlotFile(report_, FileOf(slot), s.usable, RoundsToJson(s.rounds), s.keepAside);
 }
 
 }  // namespace tavvy

@@ -155,4 +155,22 @@ void FileReport::KeptAside(const QString& path, const QString& keptAs) {
   if (onDamaged) onDamaged(path, keptAs);
 }
 
+SlotFile ReadSlotFile(const QString& path) {
+  const FileKind kind = KindOf(path);
+  if (kind == FileKind::Absent) return {};
+  QFile file(path);
+  if (kind == FileKind::Other || !file.open(QIODevice::ReadOnly)) return {false, true, {}};
+  return {true, true, file.readAll()};
+}
+
+bool WriteSlotFile(FileReport& report, const QString& path, bool usable, const QByteArray& bytes,
+                   QByteArray& keepAside) {
+  if (!usable) {
+    report.Unusable(path, KindOf(path) == FileKind::Other ? QStringLiteral("is not a regular file")
+                                                          : QStringLiteral("cannot be read"));
+    return true;  // told once; nothing to try again
+  }
+  return report.Write(path, bytes, keepAside);
+}
+
 }  // namespace tavvy

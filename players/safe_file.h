@@ -58,4 +58,18 @@ class FileReport {
   std::set<QString> failing_;       // files whose last write failed
 };
 
+// A file the game keeps per player slot beside the store (the recall, the
+// series), as first read: its bytes, or that it is not one the game may use.
+struct SlotFile {
+  bool usable = true;
+  bool present = false;
+  QByteArray bytes;
+};
+// Only a regular file is read, as with the store: a FIFO would block.
+SlotFile ReadSlotFile(const QString& path);
+// Writes a slot file through `report`, keeping `keepAside` first; false
+// while it could not be written, so the caller tries again later.
+bool WriteSlotFile(FileReport& report, const QString& path, bool usable, const QByteArray& bytes,
+                   QByteArray& keepAside);
+
 }  // namespace tavvy
