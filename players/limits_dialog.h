@@ -1,7 +1,8 @@
 // Autoplay's limits, set by the player beside the side menu and remembered
 // with the player's record: stop after a number of spins, once the balance
 // has fallen by an amount, after a single win above an amount, once free
-// spins are won. None set, autoplay runs until it is switched off.
+// spins are won. None set, autoplay runs until it is switched off. Beside
+// them, the reality check's interval.
 #pragma once
 
 #include <QDialog>
@@ -25,6 +26,7 @@ class LimitsDialog final : public QDialog {
   QComboBox* loss_ = nullptr;
   QComboBox* win_ = nullptr;
   QCheckBox* series_ = nullptr;
+  QComboBox* reality_ = nullptr;
 };
 
 }  // namespace tavvy

@@ -15,4 +15,19 @@ inline void CentreOnScreen(QWidget& window) {
   window.move(area.x() + area.width() / 2 - outer.width() / 2, area.y() + area.height() / 2 - outer.height() / 2);
 }
 
+// A window that opens over the game (its notices, the entries above the side
+// menu): centred on the game's window, wherever and however large that is.
+inline void CentreOver(QWidget& window, const QWidget& game) {
+  window.move(game.frameGeometry().center() - window.frameGeometry().center() + window.pos());
+}
+
+// The look of the game's own smaller windows: white on black.
+inline void PaintBlack(QWidget& window) {
+  QPalette colours = window.palette();
+  colours.setColor(QPalette::Window, Qt::black);
+  colours.setColor(QPalette::WindowText, Qt::white);
+  window.setPalette(colours);
+  window.setAutoFillBackground(true);
+}
+
 }  // namespace tavvy

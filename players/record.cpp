@@ -62,6 +62,7 @@ const Field kFields[] = {
     {kRecords, "autoplayloss", &Player::autostoploss, S::OptionsClose, {}, Always(0)},
     {kRecords, "autoplaywin", &Player::autostopwin, S::OptionsClose, {}, Always(0)},
     {kRecords, "autoplayseries", &Player::autostopseries, S::OptionsClose, {}, Always(0)},
+    {kRecords, "realitycheck", &Player::realitycheck, S::OptionsClose, {}, Always(0)},
     {kJackpots, "grand", &Player::grand, S::OptionsClose, RaiseTo(200000), {}},
     {kJackpots, "major", &Player::major, S::OptionsClose, RaiseTo(20000), {}},
     {kJackpots, "minor", &Player::minor, S::OptionsClose, RaiseTo(2000), {}},

@@ -111,7 +111,7 @@ Task Machine::AutoplayOnDown() {
   m.autoplaying = 10;
   autoplayFrom_ = Holdings();
   autoplaySpins_ = 0;
-  autoplayLimitMet_ = false;
+  autoplayLimitMet_.clear();
   ui_.EnableAll(C::paylines, false);
   ui_.EnableAll(C::betperline, false);
   ui_.Enable({C::btnopenmenu}, false);
@@ -143,22 +143,42 @@ Task Machine::tmrtick_Timer() {
 
 Task Machine::tmrautospin_Timer() {
   if (m.autoplaying == 0 || m.ticks < m.autoplaydelay) co_return;
-  if (AutoplayLimitReached()) {
+  if (const std::string why = AutoplayLimitReached(); !why.empty()) {
     co_await AutoplayOffDown();
     ui_.Show({C::autoplayon}, true);  // as AUTO OFF's release would
+    co_await ui_.Notify(why);
     co_return;
   }
   m.ticks = 0;
   co_await StartSpin();
 }
 
-void Machine::CountTowardWinLimit(long long win) {
-  if (m.autoplaying && p.autostopwin > 0 && win > p.autostopwin) autoplayLimitMet_ = true;
+Task Machine::RealityCheck(std::string text) { co_await ui_.Notify(text); }
+
+std::string Machine::AutoplayLimits() const {
+  std::string limits;
+  const auto add = [&limits](const std::string& limit) { limits += (limits.empty() ? "" : "; ") + limit; };
+  if (p.autostopspins > 0) add("after " + std::to_string(p.autostopspins) + " spins");
+  if (p.autostoploss > 0) add("once the balance falls by " + MoneyText(p.autostoploss, decimalSeparator));
+  if (p.autostopwin > 0) add("after a win above " + MoneyText(p.autostopwin, decimalSeparator));
+  if (p.autostopseries) add("when free spins are won");
+  return limits;
 }
 
-bool Machine::AutoplayLimitReached() const {
-  return autoplayLimitMet_ || (p.autostopspins > 0 && autoplaySpins_ >= p.autostopspins) ||
-         (p.autostoploss > 0 && autoplayFrom_ - Holdings() >= p.autostoploss);
+void Machine::CountTowardWinLimit(long long win) {
+  if (m.autoplaying && autoplayStarted_ && p.autostopwin > 0 && win > p.autostopwin && autoplayLimitMet_.empty())
+    autoplayLimitMet_ = "Autoplay stopped after a single win of " + MoneyText(win, decimalSeparator) +
+                        ", above your limit of " + MoneyText(p.autostopwin, decimalSeparator) + ".";
+}
+
+std::string Machine::AutoplayLimitReached() const {
+  if (!autoplayLimitMet_.empty()) return autoplayLimitMet_;
+  if (p.autostopspins > 0 && autoplaySpins_ >= p.autostopspins)
+    return "Autoplay stopped after " + std::to_string(autoplaySpins_) + " spins, the limit you set.";
+  if (const long long fall = autoplayFrom_ - Holdings(); p.autostoploss > 0 && fall >= p.autostoploss)
+    return "Autoplay stopped: the balance fell by " + MoneyText(fall, decimalSeparator) +
+           " since it began, reaching your limit of " + MoneyText(p.autostoploss, decimalSeparator) + ".";
+  return {};
 }
 
 void Machine::SetLineMarkers() {

@@ -132,10 +132,14 @@ class Controls {
   Scheduler::Suspend Inform(const std::string& title, const std::string& text) {
     return Loop().Answer(ShowInformation(title, text));
   }
+  // A notice of the game's own, in its style (why autoplay stopped, the
+  // reality check); the handler goes on when it is acknowledged.
+  Scheduler::Suspend Notify(const std::string& text) { return Loop().Answer(ShowNotice(text)); }
   virtual void PresentFrame() = 0;
   // Shows the box; true when it was answered already. Its answer reaches
   // Loop().Answered().
   virtual bool ShowInformation(const std::string& title, const std::string& text) = 0;
+  virtual bool ShowNotice(const std::string& text) = 0;
 
   virtual void ShowWindow(Window w, bool visible) = 0;
   virtual void SetCaption(Window w, const std::string& caption) = 0;

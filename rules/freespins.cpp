@@ -15,7 +15,8 @@ constexpr Rgb kSpinsLeftColour{255, 0, 0};
 Task Machine::AwardFreeSpins() {
   const bool baseGame = m.freespinmode == 0;
   if (baseGame) Add(p.howmanyspins, 1);
-  if (m.autoplaying && p.autostopseries) autoplayLimitMet_ = true;
+  if (m.autoplaying && autoplayStarted_ && p.autostopseries && autoplayLimitMet_.empty())
+    autoplayLimitMet_ = "Autoplay stopped: free spins were won, as you asked.";
   ui_.Show({C::panfreespin}, false);
   Play(Clip::RESOURCE_ID_156);
   ui_.StopTimer(Timer::tmrautospin);

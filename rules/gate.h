@@ -95,6 +95,7 @@ class GatedControls final : public Controls {
   bool ShowInformation(const std::string& title, const std::string& text) override {
     return inner_.ShowInformation(title, text);
   }
+  bool ShowNotice(const std::string& text) override { return inner_.ShowNotice(text); }
 
  private:
   static constexpr int kSlots = 27;  // the largest control array, lin, runs to 26

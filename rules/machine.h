@@ -58,6 +58,8 @@ struct Player {
   std::int32_t autostoploss = 0;    // once the balance has fallen this far (cents) since autoplay began
   std::int32_t autostopwin = 0;     // after a single win above this (cents)
   std::int16_t autostopseries = 0;  // -1: once free spins are won
+  // Minutes between reality checks of the sitting; 0 never.
+  std::int16_t realitycheck = 0;
   Meters meters;
   friend bool operator==(const Player&, const Player&) = default;
 };
@@ -157,6 +159,12 @@ class Machine {
   // The handlers that may suspend are tasks: Fire them, or await them from
   // another handler.
 
+  // The reality check the player asked for: a notice of the sitting so far.
+  // Autoplay, and all else of the game, waits until it is acknowledged.
+  Task RealityCheck(std::string text);
+  // Some limit on autoplay is set, in words ("after 50 spins; ..."); empty when none.
+  std::string AutoplayLimits() const;
+
   // The spin: the Click of btnstartall.
   Task StartSpin();
   Task ChooseStops();
@@ -241,9 +249,11 @@ class Machine {
   Task CountFreeSpin();
   void CreditBaseSpin();
   void StopAutoplay();
-  // A limit the player set for autoplay has been reached: it ends as AUTO OFF ends it.
-  bool AutoplayLimitReached() const;
-  // A single win (a spin's, a free-spin series', a race prize) above the player's limit ends autoplay.
+  // Why autoplay must end now, as the player is told; empty while no limit
+  // the player set is reached. It ends as AUTO OFF ends it.
+  std::string AutoplayLimitReached() const;
+  // A single win (a spin's, a free-spin series', a race prize) above the
+  // player's limit ends autoplay; only what autoplay itself played counts.
   void CountTowardWinLimit(long long win);
   Task EndOfSeries();
   Task CollectSeries();
@@ -298,10 +308,13 @@ class Machine {
   bool betting_ = false;
   bool collecting_ = false;
   View view_ = View::none;
-  // Autoplay since it was switched on: what the player owned then, spins played, a limit met.
+  // Autoplay since it was switched on: what the player owned then, spins
+  // played, why a limit met ends it. A spin (or race) counts only when
+  // autoplay started it: AUTO ON pressed during a manual spin leaves that one out.
   long long autoplayFrom_ = 0;
   int autoplaySpins_ = 0;
-  bool autoplayLimitMet_ = false;
+  std::string autoplayLimitMet_;
+  bool autoplayStarted_ = false;
   // What Persist last wrote.
   std::optional<Player> persisted_;
 };

@@ -199,6 +199,8 @@ void Scheduler::Run() {
 
 bool Scheduler::RunNext(long long until) {
   if (inRun_ || running_) return false;
+  // A box waits for the player: nothing runs until it is answered.
+  if (!stack_.empty() && stack_.back()->wait == Wait::Answer && !stack_.back()->answered) return false;
   if (stack_.empty()) {
     if (!held_.empty()) {
       Held next = std::move(held_.front());

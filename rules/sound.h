@@ -41,7 +41,7 @@ class Music {
   virtual void Stop() = 0;
   virtual void Close() = 0;
   // A series was awarded: its music will be asked for in a few seconds. A
-  // device may get ready meanwhile; the design's commands are unchanged.
+  // device may get ready meanwhile; the media commands are unchanged.
   virtual void Prepare() {}
 };
 

@@ -57,6 +57,7 @@ Task Machine::StartSpin() {
   // gamble (it would zero the stake), a race or a view.
   if (!ui_.KeyPreview() || !May(Input::Spin)) co_return;
   spinning_ = true;
+  autoplayStarted_ = m.autoplaying != 0;
   ui_.Resync();
   ui_.SetText({C::labwin}, "      Good luck");
   ui_.SetText({C::lblwin}, " ");
@@ -196,7 +197,7 @@ Task Machine::ShowSpin() {
     co_return;
   }
   CreditBaseSpin();
-  if (m.autoplaying) {
+  if (m.autoplaying && autoplayStarted_) {
     ++autoplaySpins_;
     CountTowardWinLimit(m.spinwin);
   }

@@ -3,6 +3,7 @@
 #include <QLocale>
 
 #include "limits_dialog.h"
+#include "placement.h"
 #include "par.h"
 #include "recall_window.h"
 #include "statistics_window.h"
@@ -50,16 +51,23 @@ Game::Game(RandomSource& random, SettingsStore& store)
     const Sitting sitting{sitting_.elapsed() / 1000, context.series ? context.series->SittingNet(slot) : 0};
     statistics_ = new StatisticsWindow(series, Measure(series, MachineExact), sitting, machine.decimalSeparator);
     statistics_->show();
-    // Centred on the game's window.
-    statistics_->move(window.frameGeometry().center() - statistics_->frameGeometry().center() + statistics_->pos());
+    CentreOver(*statistics_, window);
   };
   window.onAutoplayLimits = [this] {
     // Modal to the game's window without stopping its loop.
     auto* dialog = new LimitsDialog(machine.p, &window);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    QObject::connect(dialog, &QDialog::accepted, dialog, [this] { machine.Persist(); });
+    QObject::connect(dialog, &QDialog::accepted, dialog, [this] {
+      machine.Persist();
+      window.MarkLimits();
+      realitySince_ = sitting_.elapsed();  // a new interval counts from now
+    });
     dialog->open();
+    CentreOver(*dialog, window);
   };
+  reality_.setInterval(1000);
+  QObject::connect(&reality_, &QTimer::timeout, &window, [this] { CheckReality(sitting_.elapsed()); });
+  reality_.start();
   // The way back to the main window, for the about window and the popup.
   about::GameWeb().platform.showMain = [this] {
     window.show();
@@ -113,6 +121,23 @@ void Game::OtherWindow(Window w, bool visible) {
     default:
       return;
   }
+}
+
+QString Game::SittingNow(long long sittingMs) const {
+  const int slot = SlotOf(machine.m.playerslot);
+  return SittingText({sittingMs / 1000, context.series ? context.series->SittingNet(slot) : 0}, machine.decimalSeparator);
+}
+
+void Game::CheckReality(long long sittingMs) {
+  const long long every = machine.p.realitycheck * 60'000LL;
+  if (every <= 0) {
+    realitySince_ = sittingMs;  // switched on later, it counts from then
+    return;
+  }
+  // Between spins, never in the middle of one; autoplay waits for the answer.
+  if (sittingMs - realitySince_ < every || !machine.Ui().Loop().Idle() || !window.isVisible()) return;
+  realitySince_ = sittingMs;
+  machine.Fire(machine.RealityCheck(QStringLiteral("Reality check\n\n%1.").arg(SittingNow(sittingMs)).toStdString()));
 }
 
 QString Game::ReturnText() const {

@@ -5,6 +5,7 @@
 
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QTimer>
 
 #include "aboutwindow.h"
 #include "audio.h"
@@ -26,6 +27,10 @@ class Game {
   ~Game();
   // Load of the main window; the caller shows it afterwards.
   void Start();
+  // The reality check, if the player asked for one, once its minutes have
+  // passed since the last (or since the sitting began) and the machine is
+  // at rest; the window's clock calls it every second.
+  void CheckReality(long long sittingMs);
 
   Resources resources;
   AudioDevice audio;
@@ -48,7 +53,11 @@ class Game {
   QPointer<OptionsWindow> options_;
   QPointer<QWidget> recall_;
   QPointer<QWidget> statistics_;
+  // This sitting's length and result, in words.
+  QString SittingNow(long long sittingMs) const;
   QElapsedTimer sitting_;  // since the game started
+  QTimer reality_;
+  long long realitySince_ = 0;  // ms into the sitting of the last reality check
 };
 
 }  // namespace tavvy::ui

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPolygonF>
 #include <algorithm>
+#include <cmath>
 
 #include "tables.h"
 
@@ -131,12 +132,31 @@ void PictureButton::Press() {
   if (click) click();
 }
 
+void PictureButton::SetTag(const QString& tag) {
+  if (tag == tag_) return;
+  tag_ = tag;
+  update();
+}
+
 void PictureButton::paintEvent(QPaintEvent* e) {
   PictureItem::paintEvent(e);
-  if (KeyboardFocus(this)) {
-    QPainter painter(this);
-    DrawFocusFrame(painter, QRectF(rect()));
+  QPainter painter(this);
+  if (!tag_.isEmpty()) {
+    // Drawn, not a picture: sharp at any scale.
+    const double scale = SceneScale(this);
+    QFont font = painter.font();
+    font.setBold(true);
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(8 * scale))));
+    painter.setFont(font);
+    const QRectF tag(width() - 40 * scale, 2 * scale, 37 * scale, 11 * scale);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(255, 204, 0), std::max(1.0, scale)));
+    painter.setBrush(QColor(150, 0, 0));
+    painter.drawRoundedRect(tag, 3 * scale, 3 * scale);
+    painter.setPen(Qt::white);
+    painter.drawText(tag, Qt::AlignCenter, tag_);
   }
+  if (KeyboardFocus(this)) DrawFocusFrame(painter, QRectF(rect()));
 }
 
 // Black and white, so it shows on the gold keys as on the dark panel.

@@ -77,6 +77,8 @@ class PictureButton : public PictureItem {
   std::function<void()> activate;
   // Enter on the focused button: a press and a release, as the mouse makes them.
   void Press();
+  // A small tag over the picture's corner ("LIMITS"); empty for none.
+  void SetTag(const QString& tag);
 
  protected:
   void mousePressEvent(QMouseEvent* e) override;
@@ -86,6 +88,7 @@ class PictureButton : public PictureItem {
  private:
   bool holds_;
   bool pressed_ = false;
+  QString tag_;
 };
 
 // The sound switch beside MENU: a speaker, struck through while the sound is

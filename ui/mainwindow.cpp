@@ -16,6 +16,7 @@
 #include "items.h"
 #include "layout.h"
 #include "machine.h"
+#include "notice.h"
 #include "placement.h"
 
 namespace tavvy::ui {
@@ -402,12 +403,24 @@ void MainWindow::Focus(Window w) {
 }
 
 void MainWindow::Arm() {
+  MarkLimits();
   const auto next = loop_.NextWake();
   if (!next || shutDown_) {
     wake_.stop();
     return;
   }
   wake_.start(static_cast<int>(std::clamp<long long>(*next - clock_.elapsed(), 0, 1'000'000)));
+}
+
+void MainWindow::MarkLimits() {
+  if (!machine_) return;
+  const QString limits = QString::fromStdString(machine_->AutoplayLimits());
+  for (const ControlRef c : {ControlRef{C::autoplayon}, ControlRef{C::autoplayoff}}) {
+    auto* button = static_cast<PictureButton*>(Widget(c));
+    button->SetTag(limits.isEmpty() ? QString() : QStringLiteral("LIMITS"));
+    const QString said = limits.isEmpty() ? QString() : QStringLiteral("Stops %1").arg(limits);
+    if (button->accessibleDescription() != said) button->setAccessibleDescription(said);
+  }
 }
 
 void MainWindow::ToggleSound() {
@@ -513,16 +526,27 @@ bool MainWindow::ShowInformation(const std::string& title, const std::string& te
   // waits for the answer, nothing else of the game runs meanwhile.
   auto* box = new QMessageBox(QMessageBox::Information, QString::fromStdString(title), body, QMessageBox::Ok, this);
   box->setAttribute(Qt::WA_DeleteOnClose);
-  connect(box, &QMessageBox::finished, this, [this] {
-    if (shutDown_) return;
-    loop_.Answered();
-    loop_.Run();
-    // The box took the release of the button that opened it.
-    if (!(QGuiApplication::mouseButtons() & Qt::LeftButton)) ApplyRelease();
-    SettleKeyboardFocus();
-  });
+  connect(box, &QMessageBox::finished, this, &MainWindow::BoxAnswered);
   box->open();
   return false;
+}
+
+bool MainWindow::ShowNotice(const std::string& text) {
+  if (shutDown_) return true;
+  const QString words = QString::fromStdString(text);
+  connect(OpenNotice(*this, words), &QDialog::finished, this, &MainWindow::BoxAnswered);
+  // Heard at once by a screen reader, as a spin's result is.
+  status_->setAccessibleName(words);
+  return false;
+}
+
+void MainWindow::BoxAnswered() {
+  if (shutDown_) return;
+  loop_.Answered();
+  loop_.Run();
+  // The box took the release of the button that opened it.
+  if (!(QGuiApplication::mouseButtons() & Qt::LeftButton)) ApplyRelease();
+  SettleKeyboardFocus();
 }
 
 void MainWindow::paintEvent(QPaintEvent*) {

@@ -90,6 +90,9 @@ class MainWindow final : public QWidget, public Controls {
   void FitToScreen();
   void SetBusyPointer(bool busy) override;
   bool ShowInformation(const std::string& title, const std::string& text) override;
+  bool ShowNotice(const std::string& text) override;
+  // Tags AUTO ON and AUTO OFF while a limit on autoplay is set.
+  void MarkLimits();
 
  protected:
   void paintEvent(QPaintEvent*) override;
@@ -120,6 +123,8 @@ class MainWindow final : public QWidget, public Controls {
   void Act(Task handler);
   // Shows again the button whose press hid it, as its release would.
   void ApplyRelease();
+  // A box the loop waited on was answered: the handler that asked goes on.
+  void BoxAnswered();
   // The loop's next wake-up on the wall clock.
   void Arm();
   void MouseMoved(QObject* watched, QMouseEvent* e);

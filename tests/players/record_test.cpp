@@ -27,7 +27,8 @@ const std::vector<std::string> kExitWrites = {
     "vestrill/player3/bank",           "vestrill/player3/games",        "vestrill/player3/currentplayer",
     "vestrill/player3/grandwon",       "vestrill/player3/majorwon",     "vestrill/player3/minorwon",
     "vestrill/player3/jackpotbank",    "vestrill/player3/autoplayspins", "vestrill/player3/autoplayloss",
-    "vestrill/player3/autoplaywin",    "vestrill/player3/autoplayseries", "allslot/player3/grand",
+    "vestrill/player3/autoplaywin",    "vestrill/player3/autoplayseries", "vestrill/player3/realitycheck",
+    "allslot/player3/grand",
     "allslot/player3/major",           "allslot/player3/minor"};
 
 // Every global distinct, some negative, so a swapped or dropped key shows.
@@ -55,6 +56,7 @@ Player Sample() {
   p.autostoploss = 2500;
   p.autostopwin = 10000;
   p.autostopseries = -1;
+  p.realitycheck = 30;
   return p;
 }
 

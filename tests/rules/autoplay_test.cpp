@@ -14,16 +14,20 @@ struct Limit {
   std::function<void(Player&)> set;
   std::vector<Stops> spins;  // what the spins draw, in turn; the last repeats
   int played;                // spins autoplay plays before it stops
+  const char* told;          // the notice that says why, when it stops
 };
 
 TEST(AutoplayLimits, EachLimitEndsAutoplayAndNoneKeepsItGoing) {
   const Limit limits[] = {
       // Small wins: twenty spins without a win would bring the real-money popup, which ends autoplay.
-      {"none", [](Player&) {}, {kWin10}, 30},
-      {"after 10 spins", [](Player& p) { p.autostopspins = 10; }, {kNoWin}, 10},
-      {"balance fallen by 100", [](Player& p) { p.autostoploss = 100; }, {kNoWin}, 4},
-      {"a win above 200", [](Player& p) { p.autostopwin = 200; }, {kNoWin, kNoWin, kWin250, kNoWin}, 3},
-      {"a win of 250 or less plays on", [](Player& p) { p.autostopwin = 250; }, {kWin225, kWin250, kWin10}, 30},
+      {"none", [](Player&) {}, {kWin10}, 30, nullptr},
+      {"after 10 spins", [](Player& p) { p.autostopspins = 10; }, {kNoWin}, 10,
+       "Autoplay stopped after 10 spins, the limit you set."},
+      {"balance fallen by 100", [](Player& p) { p.autostoploss = 100; }, {kNoWin}, 4,
+       "Autoplay stopped: the balance fell by $ 1 since it began, reaching your limit of $ 1."},
+      {"a win above 200", [](Player& p) { p.autostopwin = 200; }, {kNoWin, kNoWin, kWin250, kNoWin}, 3,
+       "Autoplay stopped after a single win of $ 2.5, above your limit of $ 2."},
+      {"a win of 250 or less plays on", [](Player& p) { p.autostopwin = 250; }, {kWin225, kWin250, kWin10}, 30, nullptr},
   };
   for (const Limit& limit : limits) {
     SCOPED_TRACE(limit.name);
@@ -46,7 +50,70 @@ TEST(AutoplayLimits, EachLimitEndsAutoplayAndNoneKeepsItGoing) {
       EXPECT_FALSE(rig.ui.Visible({C::autoplayoff}));
       EXPECT_TRUE((rig.ui.At(C::betperline, 1).enabled));
     }
+    EXPECT_EQ(rig.ui.noticed, limit.told ? std::vector<std::string>{limit.told} : std::vector<std::string>{});
   }
+}
+
+// AUTO ON pressed while a manual spin turns: autoplay counts its own spins
+// from the next one, and that spin's win is no autoplay win.
+TEST(AutoplayLimits, AManualSpinInFlightIsNotAutoplays) {
+  const struct {
+    const char* name;
+    std::function<void(Player&)> set;
+    Stops manual;
+    int games;  // the manual spin and autoplay's
+  } cases[] = {
+      {"spin limit", [](Player& p) { p.autostopspins = 5; }, kNoWin, 1 + 5},
+      {"win limit", [](Player& p) { p.autostopwin = 200; }, kWin250, 1 + 5},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Rig rig;
+    rig.machine.m.autoplaynotice = -1;
+    c.set(rig.machine.p);
+    int spin = 0;
+    rig.random.onEmpty = [&] {
+      rig.NoJackpot();
+      rig.Outcome(spin++ == 0 ? c.manual : kWin10, 1);
+    };
+    bool pressed = false;
+    rig.ui.Loop().onSuspend = [&](Scheduler::Suspension) {
+      if (pressed || rig.machine.p.games != 1) return;
+      pressed = true;
+      rig.machine.Fire(rig.machine.AutoplayOnDown());
+    };
+    rig.machine.Fire(rig.machine.StartSpin());
+    rig.ui.RunUntil([&] { return (pressed && rig.machine.m.autoplaying == 0) || rig.machine.p.games >= 1 + 5; }, 3600000);
+    rig.ui.Loop().onSuspend = nullptr;
+    rig.random.onEmpty = nullptr;
+    rig.random.queue.clear();
+    ASSERT_TRUE(pressed);
+    EXPECT_EQ(rig.machine.p.games, c.games);
+  }
+}
+
+// The reality check holds autoplay, and every timer of the game, until the
+// player acknowledges it; autoplay then goes on.
+TEST(RealityCheck, AutoplayWaitsForItsAnswer) {
+  Rig rig;
+  rig.machine.m.autoplaynotice = -1;
+  rig.random.onEmpty = [&] {
+    rig.NoJackpot();
+    rig.Outcome(kWin10, 1);
+  };
+  rig.machine.Fire(rig.machine.AutoplayOnDown());
+  ASSERT_TRUE(rig.ui.RunUntil([&] { return rig.machine.p.games >= 3 && rig.ui.Loop().Idle(); }));
+  rig.ui.holdNotices = true;
+  rig.machine.Fire(rig.machine.RealityCheck("Reality check"));
+  const int games = rig.machine.p.games;
+  rig.ui.RunFor(600000);
+  EXPECT_EQ(rig.ui.noticed, std::vector<std::string>{"Reality check"});
+  EXPECT_EQ(rig.machine.p.games, games);
+  EXPECT_NE(rig.machine.m.autoplaying, 0);
+  rig.ui.Loop().Answered();
+  EXPECT_TRUE(rig.ui.RunUntil([&] { return rig.machine.p.games > games; }));
+  EXPECT_NE(rig.machine.m.autoplaying, 0);
+  rig.random.onEmpty = nullptr;
 }
 
 TEST(AutoplayLimits, FreeSpinsWonEndAutoplayOnceTheSeriesIsCollected) {

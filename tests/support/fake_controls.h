@@ -64,6 +64,11 @@ class FakeControls : public Controls {
     informed.push_back(title + "|" + text);
     return true;
   }
+  // Answered at once, unless the test holds notices to answer them itself.
+  bool ShowNotice(const std::string& text) override {
+    noticed.push_back(text);
+    return !holdNotices;
+  }
 
   // Queues an event (a click, a key) for the next pending-events point or RunFor.
   void Post(std::function<void()> event);
@@ -79,6 +84,8 @@ class FakeControls : public Controls {
   std::array<std::string, 4> captions;
   bool busyPointer = false;
   std::vector<std::string> informed;
+  std::vector<std::string> noticed;
+  bool holdNotices = false;
   // "start <timer> @<ms>" and "stop <timer> @<ms>", in order.
   std::vector<std::string> timerLog;
   // Each frame's strip tops of reels 1..5, in twips.

@@ -13,6 +13,7 @@
 #include "game.h"
 #include "statistics_window.h"
 #include "limits_dialog.h"
+#include "notice.h"
 #include "recall_window.h"
 #include "qt_store.h"
 #include "random.h"
@@ -72,6 +73,16 @@ int main(int argc, char* argv[]) {
   game.window.show();
   RunFor(300);
   bool ok = Save(game.window, out.filePath("start.png"));
+  // A limit on autoplay tags AUTO ON, and a notice tells why autoplay stopped.
+  game.machine.p.autostopspins = 50;
+  game.window.MarkLimits();
+  QDialog* notice = tavvy::OpenNotice(game.window, QStringLiteral("Autoplay stopped after 50 spins, the limit you set."));
+  RunFor(200);
+  ok = Save(game.window, out.filePath("limits-set.png")) && ok;
+  ok = Save(*notice, out.filePath("notice.png")) && ok;
+  notice->accept();
+  game.machine.p.autostopspins = 0;
+  game.window.MarkLimits();
 
   tavvy::Machine& machine = game.machine;
   if (machine.p.bank < machine.TotalBet()) {
@@ -110,7 +121,7 @@ int main(int argc, char* argv[]) {
   RunFor(1300 + 60 * 50);
   ok = Save(game.window, out.filePath("race.png")) && ok;
 
-  // Beside the design: the last games, at the spin that won, and autoplay's limits.
+  // The last games, at the spin that won, and autoplay's limits.
   tavvy::RecallWindow games(recall.Rounds(1), machine.decimalSeparator);
   games.Show(1);
   games.show();
