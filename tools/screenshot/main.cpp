@@ -39,7 +39,6 @@ bool Save(QWidget& window, const QString& path) {
 bool SaveTwice(QWidget& window, const QString& path) {
   QPixmap twice(window.size() * 2);
   twice.setDevicePixelRatio(2);
-  twice.fill(Qt::transparent);
   window.render(&twice);
   const bool ok = twice.save(path);
   std::printf("%s %s\n", ok ? "wrote" : "could not write", qPrintable(path));
