@@ -6,24 +6,43 @@
 #include <QPushButton>
 #include <QShowEvent>
 
+#include "pictures.h"
 #include "placement.h"
 
 namespace tavvy::about {
 
 namespace {
 
+// A picture of the game, sharp on any screen.
+class Picture final : public QWidget {
+ public:
+  Picture(QWidget* parent, const QString& name) : QWidget(parent), name_(name) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    DrawPicture(painter, QPointF(0, 0), name_);
+  }
+
+ private:
+  QString name_;
+};
+
 // A button that is nothing but its picture.
 class PictureLink final : public QAbstractButton {
  public:
-  PictureLink(QWidget* parent, const QPixmap& picture) : QAbstractButton(parent), picture_(picture) {
+  PictureLink(QWidget* parent, const QString& name) : QAbstractButton(parent), name_(name) {
     setCursor(Qt::PointingHandCursor);
   }
 
  protected:
-  void paintEvent(QPaintEvent*) override { QPainter(this).drawPixmap(0, 0, picture_); }
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    DrawPicture(painter, QPointF(0, 0), name_);
+  }
 
  private:
-  QPixmap picture_;
+  QString name_;
 };
 
 QFont Serif(qreal points) {
@@ -75,9 +94,8 @@ AboutWindow::AboutWindow(Web web) : web_(std::move(web)) {
 }
 
 void AboutWindow::Build() {
-  auto* picIcon = new QLabel(this);
+  auto* picIcon = new Picture(this, QStringLiteral("icon32"));
   picIcon->setObjectName(QStringLiteral("picIcon"));
-  picIcon->setPixmap(QPixmap(QStringLiteral(":/pictures/icon32.png")));
   picIcon->setGeometry(8, 8, 32, 32);
   Label(this, "lblTitle", TitleLine(web_.links), Qt::white, 9.75, {56, 8, 199, 39});
   // Wider than drawn, so the serif face here keeps the closing ":-" whole.
@@ -89,7 +107,7 @@ void AboutWindow::Build() {
   auto* cmdfeedback = Button(this, "cmdfeedback", QStringLiteral("Email Me"),
                              QStringLiteral("If you want to make a comment do it here."), {216, 96, 141, 22});
   connect(cmdfeedback, &QPushButton::clicked, this, [this] { cmdfeedbackClick(); });
-  auto* Btnxit = new PictureLink(this, QPixmap(QStringLiteral(":/pictures/Btnxit.png")));
+  auto* Btnxit = new PictureLink(this, QStringLiteral("Btnxit"));
   Btnxit->setObjectName(QStringLiteral("Btnxit"));
   Btnxit->setToolTip(QStringLiteral("Return to Game"));
   Btnxit->setGeometry(48, 136, 273, 29);

@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QRadioButton>
 
+#include "pictures.h"
 #include "placement.h"
 
 namespace tavvy {
@@ -114,8 +115,8 @@ class PictureButton final : public QAbstractButton {
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
     const QRect area = rect().translated(isDown() ? 1 : 0, isDown() ? 1 : 0);
-    if (!picture_.isNull()) {
-      painter.drawPixmap(area, picture_);
+    if (!PictureSize(picture_).isEmpty()) {
+      DrawPicture(painter, area.topLeft(), picture_);
       DrawFocus(painter);
       return;
     }
@@ -143,7 +144,7 @@ class PictureButton final : public QAbstractButton {
     painter.setPen(QPen(Qt::white, 1, Qt::DashLine));
     painter.drawRect(QRectF(rect()).adjusted(1.5, 1.5, -2.5, -2.5));
   }
-  QPixmap picture_;
+  QString picture_;  // its name among the game's pictures
 };
 
 QLabel* Label(QWidget* parent, const char* name, const QRect& at, const QFont& font,
@@ -309,12 +310,12 @@ void OptionsWindow::Build() {
   speedlab_ = Label(speed, "speedlab", Twips(135, 960, 2535, 270), Serif(12), kBlue, speedGround, false);
   speedlab_->setAutoFillBackground(false);
 
-  auto* ok = new PictureButton(main, QStringLiteral(":/pictures/btnokplayer.png"),
+  auto* ok = new PictureButton(main, QStringLiteral("btnokplayer"),
                                QStringLiteral("OK\nSave and EXIT"));
   ok->setObjectName(QStringLiteral("btnokplayer"));
   ok->setGeometry(Twips(4800, 5280, 2265, 1275));
   connect(ok, &QAbstractButton::clicked, this, [this] { Ok(); });
-  auto* erase = new PictureButton(main, QStringLiteral(":/pictures/Btndeletedetails.png"),
+  auto* erase = new PictureButton(main, QStringLiteral("Btndeletedetails"),
                                   QStringLiteral("DELETE\nCurrent Player"));
   erase->setObjectName(QStringLiteral("Btndeletedetails"));
   erase->setGeometry(Twips(4800, 6600, 2265, 1275));

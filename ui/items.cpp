@@ -1,8 +1,6 @@
 #include "items.h"
 
 #include <QAccessibleWidget>
-#include <QHash>
-#include <QImageReader>
 #include <QPaintEvent>
 #include <QLinearGradient>
 #include <QMouseEvent>
@@ -23,25 +21,6 @@ bool KeyboardFocus(const QWidget* w) { return w->hasFocus() && w->property("keyb
 double SceneScale(const QWidget* w) {
   const QVariant scale = w->window()->property("sceneScale");
   return scale.isValid() ? scale.toDouble() : 1.0;
-}
-
-QSize PictureSize(const QString& name) {
-  static QHash<QString, QSize> sizes;
-  auto it = sizes.find(name);
-  if (it == sizes.end()) it = sizes.insert(name, QImageReader(QStringLiteral(":/pictures/%1.png").arg(name)).size());
-  return *it;
-}
-
-QPixmap PictureNamed(const QString& name, bool twice) {
-  static QHash<QString, QPixmap> cache;
-  const QString key = twice ? name + QStringLiteral("@2x") : name;
-  auto it = cache.find(key);
-  if (it == cache.end()) {
-    QPixmap pixmap(QStringLiteral(":/pictures/%1.png").arg(key));
-    if (twice) pixmap.setDevicePixelRatio(2);
-    it = cache.insert(key, pixmap);
-  }
-  return *it;
 }
 
 PictureItem::PictureItem(QWidget* parent, bool stretch, const QColor& fill)
@@ -69,7 +48,7 @@ void PictureItem::paintEvent(QPaintEvent* e) {
   if (designed_.isEmpty()) return;
   const double scale = SceneScale(this);
   // More pixels on screen than designed: the twice-size picture stays sharp.
-  const bool sharp = !name_.isEmpty() && devicePixelRatioF() * scale > 1.01;
+  const bool sharp = !name_.isEmpty() && ShowsTwice(painter, scale);
   Draw(painter, e->rect(), scale, sharp);
 }
 

@@ -11,19 +11,14 @@
 #include <QWidget>
 #include <functional>
 
+#include "pictures.h"
+
 class QPainter;
 
 namespace tavvy::ui {
 
 // The scale at which the scene a widget belongs to is drawn; 1 at the designed size.
 double SceneScale(const QWidget* w);
-
-// A picture of the game by name ("buttons/coinsin"), at 1x or twice the
-// pixels (device pixel ratio 2); decoded when first asked for, then shared
-// by every control that shows it.
-QPixmap PictureNamed(const QString& name, bool twice = false);
-// Its designed size, read from the picture's header without decoding it.
-QSize PictureSize(const QString& name);
 
 // A picture, unscaled from the top-left or stretched to the widget, over an
 // optional fill.

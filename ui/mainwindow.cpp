@@ -555,7 +555,7 @@ void MainWindow::paintEvent(QPaintEvent*) {
   painter.fillRect(rect(), scale_ == 1.0 && origin_.isNull() ? Qt::white : Qt::black);
   const QRectF scene(origin_, QSizeF(kSceneWidth * scale_, kSceneHeight * scale_));
   painter.fillRect(scene, Qt::white);
-  const bool sharp = devicePixelRatioF() * scale_ > 1.01;
+  const bool sharp = ShowsTwice(painter, scale_);
   const QPixmap background = PictureNamed(QStringLiteral("background"), sharp);
   // The picture is 800 wide; the scene shows 798 of it.
   painter.setClipRect(scene);

@@ -19,7 +19,7 @@ Popup::Popup(std::function<void()> onReturn, about::Web web)
   setAttribute(Qt::WA_DeleteOnClose);
   auto* picture = new PictureButton(this, false);
   picture->setObjectName(QStringLiteral("Picture1"));
-  picture->SetPixmap(QPixmap(QStringLiteral(":/pictures/popup_ad.png")));
+  picture->SetPicture(QStringLiteral("popup_ad"));
   picture->setGeometry(rect());
   picture->setToolTip(QStringLiteral(
       "This link will take you to a safe online Casino where  an SSL certificate protects sensitive information "
@@ -28,8 +28,9 @@ Popup::Popup(std::function<void()> onReturn, about::Web web)
   picture->setAccessibleName(QStringLiteral("Play for real money"));
   auto* back = new PictureButton(this, false);
   back->setObjectName(QStringLiteral("SSCommand2"));
-  back->SetPixmap(QPixmap(QStringLiteral(":/pictures/SSCommand2.png")));
-  back->setGeometry(104, 368, qMax(1, back->Pixmap().width()), qMax(1, back->Pixmap().height()));
+  back->SetPicture(QStringLiteral("SSCommand2"));
+  const QSize backSize = PictureSize(QStringLiteral("SSCommand2"));
+  back->setGeometry(104, 368, qMax(1, backSize.width()), qMax(1, backSize.height()));
   back->setToolTip(QStringLiteral("Return to Wembra-Slots Free  game"));
   back->click = [this] { close(); };
   back->setAccessibleName(QStringLiteral("Return to the free game"));

@@ -1,8 +1,29 @@
-// The game's pictures, as the Qt resource ":/pictures/<name>.png".
+// The game's pictures, as the Qt resource ":/pictures/<name>.png", each with
+// its twin of twice the pixels, ":/pictures/<name>@2x.png".
 #pragma once
+
+#include <QPixmap>
+#include <QPointF>
+#include <QSize>
+#include <QString>
+
+class QPainter;
 
 namespace tavvy {
 // Registers the picture resource; call once before loading any picture
 // (a static link would otherwise drop the data).
 void InitPictures();
+
+// A picture of the game by name ("buttons/coinsin"), at 1x or twice the
+// pixels (device pixel ratio 2); decoded when first asked for, then shared
+// by every window that shows it.
+QPixmap PictureNamed(const QString& name, bool twice = false);
+// Its designed size, read from the picture's header without decoding it.
+QSize PictureSize(const QString& name);
+// Whether a painter puts more pixels on the device than designed (a screen
+// of 150 % or more, or a drawing enlarged by `scale`): there the twice-size
+// pictures keep it sharp.
+bool ShowsTwice(const QPainter& painter, double scale = 1.0);
+// A picture at its designed size, its top-left at `at`, sharp on any screen.
+void DrawPicture(QPainter& painter, QPointF at, const QString& name);
 }  // namespace tavvy

@@ -1,7 +1,9 @@
 // tavvy-screenshot <dir>: the real main window, offscreen, started from a
 // throwaway store; writes start.png, then win.png after a scripted winning spin and
 // gamble.png, paytable.png and race.png; then lastgames.png and autolimits.png;
-// then statistics.png and statistics@2x.png after a long play on the fake clock.
+// then about.png, options.png and popup.png, each with its @2x twin as a 200 %
+// screen shows it; then statistics.png and statistics@2x.png after a long play
+// on the fake clock.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -11,6 +13,8 @@
 #include "autoplayer.h"
 #include "fake_machine.h"
 #include "game.h"
+#include "options_window.h"
+#include "popup.h"
 #include "statistics_window.h"
 #include "limits_dialog.h"
 #include "notice.h"
@@ -28,6 +32,16 @@ void RunFor(int ms) {
 
 bool Save(QWidget& window, const QString& path) {
   const bool ok = window.grab().save(path);
+  std::printf("%s %s\n", ok ? "wrote" : "could not write", qPrintable(path));
+  return ok;
+}
+
+// The same window at twice the pixels each way, as a 200 % screen shows it.
+bool SaveTwice(QWidget& window, const QString& path) {
+  QPixmap twice(window.size() * 2);
+  twice.setDevicePixelRatio(2);
+  window.render(&twice);
+  const bool ok = twice.save(path);
   std::printf("%s %s\n", ok ? "wrote" : "could not write", qPrintable(path));
   return ok;
 }
@@ -132,16 +146,26 @@ int main(int argc, char* argv[]) {
   RunFor(200);
   ok = Save(limits, out.filePath("autolimits.png")) && ok;
 
+  // The windows beside the main one that show pictures of the game.
+  tavvy::about::AboutWindow about(tavvy::about::GameWeb());
+  tavvy::OptionsWindow options(game.context, {});
+  options.Load();
+  tavvy::ui::Popup popup({}, tavvy::about::GameWeb());
+  const std::pair<QWidget*, const char*> pictured[] = {{&about, "about"}, {&options, "options"}, {&popup, "popup"}};
+  for (const auto& [window, name] : pictured) {
+    window->show();
+    RunFor(200);
+    ok = Save(*window, out.filePath(QStringLiteral("%1.png").arg(QLatin1String(name)))) && ok;
+    ok = SaveTwice(*window, out.filePath(QStringLiteral("%1@2x.png").arg(QLatin1String(name)))) && ok;
+    window->hide();
+  }
+
   const tavvy::Series series = LongPlay(20000);
   tavvy::StatisticsWindow statistics(series, tavvy::Measure(series, tavvy::MachineExact), tavvy::Sitting{47 * 60, -1835},
                                      machine.decimalSeparator);
   statistics.show();
   RunFor(200);
   ok = Save(statistics, out.filePath("statistics.png")) && ok;
-  QPixmap twice(statistics.size() * 2);
-  twice.setDevicePixelRatio(2);
-  statistics.render(&twice);
-  const bool saved = twice.save(out.filePath("statistics@2x.png"));
-  std::printf("%s %s\n", saved ? "wrote" : "could not write", qPrintable(out.filePath("statistics@2x.png")));
-  return ok && saved ? 0 : 1;
+  ok = SaveTwice(statistics, out.filePath("statistics@2x.png")) && ok;
+  return ok ? 0 : 1;
 }

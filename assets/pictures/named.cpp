@@ -1,0 +1,45 @@
+// Kept apart from the resource's registration, so a program that links
+// these but no pictures shows its own stand-ins.
+#include "pictures.h"
+
+#include <QHash>
+#include <QImageReader>
+#include <QPainter>
+
+namespace tavvy {
+
+QPixmap PictureNamed(const QString& name, bool twice) {
+    static QHash<QString, QPixmap> cache;
+    const QString key = twice ? name + QStringLiteral("@2x") : name;
+    auto it = cache.find(key);
+    if (it == cache.end()) {
+        QPixmap pixmap(QStringLiteral(":/pictures/%1.png").arg(key));
+        if (twice) pixmap.setDevicePixelRatio(2);
+        it = cache.insert(key, pixmap);
+    }
+    return *it;
+}
+
+QSize PictureSize(const QString& name) {
+    static QHash<QString, QSize> sizes;
+    auto it = sizes.find(name);
+    if (it == sizes.end()) it = sizes.insert(name, QImageReader(QStringLiteral(":/pictures/%1.png").arg(name)).size());
+    return *it;
+}
+
+bool ShowsTwice(const QPainter& painter, double scale) {
+    // The device transform holds the screen's pixel ratio, or that of the
+    // picture a window is rendered into.
+    return painter.deviceTransform().m11() * scale > 1.01;
+}
+
+void DrawPicture(QPainter& painter, QPointF at, const QString& name) {
+    const bool twice = ShowsTwice(painter);
+    const bool smooth = painter.testRenderHint(QPainter::SmoothPixmapTransform);
+    // Below 200 % the twice-size picture is shrunk, which wants smoothing.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth || twice);
+    painter.drawPixmap(at, PictureNamed(name, twice));
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+}
+
+}  // namespace tavvy
