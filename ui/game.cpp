@@ -1,6 +1,7 @@
 #include "game.h"
 
 #include <QLocale>
+#include <algorithm>
 
 #include "limits_dialog.h"
 #include "placement.h"
@@ -134,8 +135,12 @@ void Game::CheckReality(long long sittingMs) {
     realitySince_ = sittingMs;  // switched on later, it counts from then
     return;
   }
-  // Between spins, never in the middle of one; autoplay waits for the answer.
-  if (sittingMs - realitySince_ < every || !machine.Ui().Loop().Idle() || !window.isVisible()) return;
+  // Between spins (a win's lines may still flash), never in the middle of a
+  // spin, a series, a race or a card bet; autoplay waits for the answer.
+  static constexpr Phase kAtRest[] = {Phase::Ready, Phase::SeriesComplete, Phase::PaylineView, Phase::PaytableView};
+  if (sittingMs - realitySince_ < every || !window.isVisible() ||
+      std::find(std::begin(kAtRest), std::end(kAtRest), machine.CurrentPhase()) == std::end(kAtRest))
+    return;
   realitySince_ = sittingMs;
   machine.Fire(machine.RealityCheck(QStringLiteral("Reality check\n\n%1.").arg(SittingNow(sittingMs)).toStdString()));
 }

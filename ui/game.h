@@ -28,8 +28,8 @@ class Game {
   // Load of the main window; the caller shows it afterwards.
   void Start();
   // The reality check, if the player asked for one, once its minutes have
-  // passed since the last (or since the sitting began) and the machine is
-  // at rest; the window's clock calls it every second.
+  // passed since the last (or since the sitting began) and no spin, series,
+  // race or card bet is under way; the window's clock calls it every second.
   void CheckReality(long long sittingMs);
 
   Resources resources;

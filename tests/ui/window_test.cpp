@@ -440,6 +440,56 @@ class WindowTest : public QObject {
     QVERIFY(now && Framed(now));
   }
 
+  // The reality check, once its minutes have passed and only between spins:
+  // a notice in the game's look, said to a screen reader, that holds
+  // autoplay until Enter answers it. AUTO ON is tagged while a limit is set.
+  void realityCheckHoldsAutoplay() {
+    tavvy::Machine& machine = game_->machine;
+    machine.p.reelspeed = 1;
+    machine.m.autoplaynotice = -1;
+    if (machine.p.bank < 20 * machine.TotalBet()) machine.Fire(machine.CoinsinDown());
+    game_->window.Show({Ctl::coinsin}, true);
+    QTRY_VERIFY(game_->window.Loop().Idle() && game_->window.KeyPreview());
+    machine.p.autostopspins = 2;
+    game_->window.MarkLimits();
+    QCOMPARE(W({Ctl::autoplayon})->accessibleDescription(), QString("Stops after 2 spins"));
+    // The sitting's clock as the test tells it, far ahead of the real one.
+    constexpr long long kHour = 3'600'000;
+    game_->CheckReality(kHour);  // switched off: a later interval counts from here
+    machine.p.realitycheck = 15;
+    for (int i = 0; i < 8; ++i) random_.QueueSpin({2, 3, 8, 10, 7});
+    machine.Fire(machine.AutoplayOnDown());
+    const auto notice = [] {
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == "notice" && w->isVisible()) return w;
+      return static_cast<QWidget*>(nullptr);
+    };
+    // Due in the middle of the first spin: it waits for the machine's rest.
+    QCOMPARE(machine.CurrentPhase(), tavvy::Phase::Spinning);
+    game_->CheckReality(kHour + 15 * 60'000);
+    QTRY_COMPARE(machine.CurrentPhase(), tavvy::Phase::Ready);
+    QVERIFY(!notice());
+    const int games = machine.p.games;
+    game_->CheckReality(kHour + 15 * 60'000 + 1000);
+    QTRY_VERIFY(notice());
+    QVERIFY(notice()->accessibleDescription().startsWith("Reality check"));
+    QCOMPARE(game_->window.findChild<QLabel*>("status")->accessibleName(), notice()->accessibleDescription());
+    QTest::qWait(1500);
+    QCOMPARE(machine.p.games, games);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_VERIFY(!notice());
+    // Autoplay goes on to its limit, then says why it stopped.
+    QTRY_VERIFY_WITH_TIMEOUT(notice(), 20000);
+    QCOMPARE(notice()->accessibleDescription(), QString("Autoplay stopped after 2 spins, the limit you set."));
+    QCOMPARE(machine.m.autoplaying, 0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!notice());
+    machine.p.autostopspins = 0;
+    machine.p.realitycheck = 0;
+    game_->window.MarkLimits();
+    QVERIFY(W({Ctl::autoplayon})->accessibleDescription().isEmpty());
+  }
+
   // The real-money popup: both buttons named, the way back holds the
   // focus, and Escape leaves it for the game.
   void popupLeftByKeyboard() {
