@@ -41,6 +41,7 @@ Game::Game(RandomSource& random, SettingsStore& store)
     recall_ = new RecallWindow(context.recall ? context.recall->Rounds(slot) : std::vector<RoundRecord>{},
                                machine.decimalSeparator);
     recall_->show();
+    ReturnOnClose(recall_);
   };
   sitting_.start();
   window.onStatistics = [this] {
@@ -52,6 +53,7 @@ Game::Game(RandomSource& random, SettingsStore& store)
     statistics_->show();
     // Centred on the game's window.
     statistics_->move(window.frameGeometry().center() - statistics_->frameGeometry().center() + statistics_->pos());
+    ReturnOnClose(statistics_);
   };
   window.onAutoplayLimits = [this] {
     // Modal to the game's window without stopping its loop.
@@ -59,16 +61,28 @@ Game::Game(RandomSource& random, SettingsStore& store)
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(dialog, &QDialog::accepted, dialog, [this] { machine.Persist(); });
     dialog->open();
+    ReturnOnClose(dialog);
   };
   // The way back to the main window, for the about window and the popup.
-  about::GameWeb().platform.showMain = [this] {
-    window.show();
-    window.raise();
-    window.activateWindow();
-  };
+  about::GameWeb().platform.showMain = [this] { ShowMain(); };
+}
+
+void Game::ShowMain() {
+  window.show();
+  window.raise();
+  window.activateWindow();
+}
+
+// Closed, the window hands the keyboard back to the game's window, as ABOUT
+// and OPTIONS do: else the focus is nowhere until the player clicks.
+void Game::ReturnOnClose(QWidget* other) {
+  QObject::connect(other, &QObject::destroyed, &window, [this] {
+    if (!ending_) ShowMain();
+  });
 }
 
 Game::~Game() {
+  ending_ = true;
   // The about window and the popup's way back both point at this game.
   delete about_.data();
   delete options_.data();

@@ -42,6 +42,8 @@ class Game {
   // "returns on average $ X of every $ 1 bet", exactly, for the bet and level now.
   QString ReturnText() const;
   void ToggleSound();
+  void ShowMain();
+  void ReturnOnClose(QWidget* other);
   // The about window while it is open.
   QPointer<about::AboutWindow> about_;
   // The options window while it is open.
@@ -49,6 +51,7 @@ class Game {
   QPointer<QWidget> recall_;
   QPointer<QWidget> statistics_;
   QElapsedTimer sitting_;  // since the game started
+  bool ending_ = false;    // the game is being taken down: no window comes back
 };
 
 }  // namespace tavvy::ui

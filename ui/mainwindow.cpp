@@ -583,6 +583,7 @@ void MainWindow::MouseMoved(QObject* watched, QMouseEvent* e) {
 bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
   // Qt passes the focus on when a held button hides; only the player's Tab shows it.
   if (e->type() == QEvent::FocusIn) FocusedIn(watched, *static_cast<QFocusEvent*>(e));
+  if (e->type() == QEvent::FocusOut) FocusedOut(watched, *static_cast<QFocusEvent*>(e));
   if (e->type() == QEvent::MouseMove) MouseMoved(watched, static_cast<QMouseEvent*>(e));
   if (e->type() == QEvent::MouseButtonRelease && released_) {
     ApplyRelease();
