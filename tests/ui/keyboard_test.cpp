@@ -3,6 +3,7 @@
 // ever presses a button other than the one that showed the focus.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -78,6 +79,19 @@ class KeyboardTest : public QObject {
   static QWidget* Focus() { return QApplication::focusWidget(); }
   static QString FocusName() { return Focus() ? Focus()->accessibleName() : QString(); }
   bool Ready() { return game_->window.Loop().Idle(); }
+  // Polls `done` between short bursts of events. The game's tick runs a
+  // handler every 50 ms, so its loop is idle only between ticks, and QTRY's
+  // 50 ms steps can keep landing on a tick under way.
+  static bool Until(const std::function<bool()>& done, int ms = 20000) {
+    const QDeadlineTimer deadline(ms);
+    while (!done()) {
+      if (deadline.hasExpired()) return false;
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      QTest::qSleep(1);
+    }
+    return true;
+  }
 
   // Every button of every window reports when it acts, the game's picture
   // buttons through their actions, Qt's through their signals.
@@ -116,7 +130,7 @@ class KeyboardTest : public QObject {
     const QString was = Describe(focused);
     acted_.clear();
     QTest::keyClick(focused.data(), static_cast<Qt::Key>(key), modifiers);
-    QTRY_VERIFY(Ready());
+    QVERIFY2(Until([this] { return Ready(); }), qPrintable(was + QStringLiteral(": the game never settled") + Loop()));
     QObject* allowed = acts == Acts::focusedAfter ? Focus() : focused.data();
     for (const auto& actor : acted_)
       QVERIFY2(actor == allowed, qPrintable(QStringLiteral("key %1 on %2 pressed %3").arg(key).arg(was, Describe(actor))));
@@ -151,8 +165,25 @@ class KeyboardTest : public QObject {
     return nullptr;
   }
 
+  QString Loop() {
+    auto& l = game_->window.Loop();
+    const auto next = l.NextWake();
+    return QStringLiteral(" depth %1 next %2").arg(l.Depth()).arg(next ? *next - l.Now() : -999999);
+  }
+  static QString Windows() {
+    QString all;
+    for (QWidget* top : QApplication::topLevelWidgets())
+      if (top->isVisible()) all += QStringLiteral(" [%1 %2]").arg(top->metaObject()->className(), top->windowTitle());
+    return all;
+  }
   void WaitForPlay(const char* step) {
-    QTRY_VERIFY2(Ready() && game_->window.KeyPreview(), qPrintable(QStringLiteral("%1: the game is not ready for play").arg(QLatin1String(step))));
+    QVERIFY2(Until([this] { return Ready() && game_->window.KeyPreview(); }),
+                 qPrintable(QStringLiteral("%1: the game is not ready for play (idle %2, key preview %3, tick %4)")
+                                .arg(QLatin1String(step))
+                                .arg(Ready())
+                                .arg(game_->window.KeyPreview())
+                                .arg(game_->window.TimerRunning(tavvy::Timer::tmrtick))
+                                + Windows() + Loop()));
   }
 
  private slots:
@@ -176,8 +207,13 @@ class KeyboardTest : public QObject {
     DO(Enter(W({Ctl::coinsin})));
     QVERIFY(machine.p.bank > empty);
     DO(CheckFocus("credit inserted"));
+    // A lines button plays a spin too: this one loses.
     DO(TabTo(W({Ctl::paylines, 5})));
+    random_.QueueSpin({2, 1, 2, 1, 7});
+    const int credit = machine.p.bank;
     DO(Enter(W({Ctl::paylines, 5})));
+    DO(WaitForPlay("lines set"));
+    QCOMPARE(machine.p.bank, credit - 25);
     DO(CheckFocus("lines set"));
     DO(TabTo(W({Ctl::betperline, 2})));
     DO(Enter(W({Ctl::betperline, 2})));
@@ -191,14 +227,14 @@ class KeyboardTest : public QObject {
     const int bet = machine.TotalBet();
     random_.QueueSpin({2, 3, 8, 10, 7});
     DO(Key(Qt::Key_Space, Acts::none));
-    QTRY_VERIFY_WITH_TIMEOUT(Ready() && Text(Ctl::labwin).toInt() > 0 && W({Ctl::doublebutton})->isEnabled(), 20000);
+    QVERIFY(Until([&] { return Ready() && Text(Ctl::labwin).toInt() > 0 && W({Ctl::doublebutton})->isEnabled(); }));
     const int win = Text(Ctl::labwin).toInt();
     DO(CheckFocus("spun"));
 
     // Gamble it on red, win, and take it.
     DO(TabTo(W({Ctl::doublebutton})));
     DO(Enter(W({Ctl::doublebutton})));
-    QTRY_VERIFY(W({Ctl::betred})->isVisible() && W({Ctl::betred})->isEnabled() && Ready());
+    QVERIFY(Until([&] { return W({Ctl::betred})->isVisible() && W({Ctl::betred})->isEnabled() && Ready(); }));
     DO(CheckFocus("gamble open"));
     DO(TabTo(W({Ctl::betred})));
     random_.queue.push_back(tavvy::ScriptedRandom::For(1, 4));  // hearts: red wins
@@ -228,7 +264,7 @@ class KeyboardTest : public QObject {
         QTRY_VERIFY2(!OpenWindow(entry.window), qPrintable(name + QStringLiteral(" stays open after Escape")));
         if (QWidget* open = OpenWindow(entry.window)) open->close();
       } else {
-        QTRY_VERIFY(W(entry.way_back)->isVisible() && Ready());
+        QVERIFY(Until([&] { return W(entry.way_back)->isVisible() && Ready(); }));
         DO(CheckFocus(entry.name));
         DO(TabTo(W(entry.way_back)));
         DO(Enter(W(entry.way_back)));
@@ -269,6 +305,7 @@ class KeyboardTest : public QObject {
     DO(Enter(W({Ctl::xit})));
     QVERIFY(game_->window.ShutDown());
     QVERIFY(!game_->window.isVisible());
+    QCOMPARE(random_.beyondScript, 0);
   }
 };
 
