@@ -6,7 +6,6 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -78,22 +77,7 @@ MainWindow::MainWindow() {
   setFocusPolicy(Qt::ClickFocus);
   Build();
   WireActions();
-  clock_.start();
-  loop_.clock = [this] { return clock_.elapsed(); };
-  loop_.onWakeChanged = [this] { Arm(); };
-  // Frames are paced to the millisecond.
-  wake_.setTimerType(Qt::PreciseTimer);
-  wake_.setSingleShot(true);
-  connect(&wake_, &QTimer::timeout, this, [this] {
-    if (shutDown_) return;
-    loop_.Run();
-    // The options window may have switched the sound meanwhile.
-    if (machine_) sound_->ShowOn(machine_->SoundOn());
-    // ... or the payout level the pay table's return sentence states.
-    if (machine_ && !return_->isHidden() && returnPay_ != machine_->p.machinepay) Show({C::btnunloadpays}, true);
-    SettleKeyboardFocus();
-  });
-  loop_.StartTimer(Timer::tmrtick);
+  DriveLoop();
   qApp->installEventFilter(this);
 }
 
@@ -401,15 +385,6 @@ void MainWindow::Focus(Window w) {
   setFocus();
 }
 
-void MainWindow::Arm() {
-  const auto next = loop_.NextWake();
-  if (!next || shutDown_) {
-    wake_.stop();
-    return;
-  }
-  wake_.start(static_cast<int>(std::clamp<long long>(*next - clock_.elapsed(), 0, 1'000'000)));
-}
-
 void MainWindow::ToggleSound() {
   if (!machine_ || shutDown_) return;
   if (onToggleSound) onToggleSound();
@@ -505,26 +480,6 @@ void MainWindow::SetBusyPointer(bool busy) {
     QApplication::restoreOverrideCursor();
 }
 
-bool MainWindow::ShowInformation(const std::string& title, const std::string& text) {
-  if (shutDown_) return true;
-  QString body = QString::fromStdString(text);
-  body.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  // Modal to the game's window, but the loop goes on: the handler that asked
-  // waits for the answer, nothing else of the game runs meanwhile.
-  auto* box = new QMessageBox(QMessageBox::Information, QString::fromStdString(title), body, QMessageBox::Ok, this);
-  box->setAttribute(Qt::WA_DeleteOnClose);
-  connect(box, &QMessageBox::finished, this, [this] {
-    if (shutDown_) return;
-    loop_.Answered();
-    loop_.Run();
-    // The box took the release of the button that opened it.
-    if (!(QGuiApplication::mouseButtons() & Qt::LeftButton)) ApplyRelease();
-    SettleKeyboardFocus();
-  });
-  box->open();
-  return false;
-}
-
 void MainWindow::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   // The scene on white as designed, the letterbox around it black.
@@ -550,14 +505,6 @@ void MainWindow::changeEvent(QEvent* e) {
   if (e->type() == QEvent::ActivationChange && isActiveWindow() && !shutDown_) {
     if (onActivate) onActivate();
   }
-}
-
-void MainWindow::Act(std::function<void()> action) {
-  if (machine_ && !shutDown_) loop_.Fire(std::move(action));
-}
-
-void MainWindow::Act(Task handler) {
-  if (machine_ && !shutDown_) loop_.Fire(std::move(handler));
 }
 
 // Pointer moves: over MENU it opens the side menu, over the bare window it
@@ -597,22 +544,6 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
   const QString text = static_cast<QKeyEvent*>(e)->text();
   if (!text.isEmpty() && machine_ && !shutDown_) Act(machine_->KeyPress(text.at(0).unicode()));
   return true;
-}
-
-void MainWindow::Exit() {
-  if (shutDown_ || exiting_) return;
-  exiting_ = true;
-  if (onExit) onExit();
-  Shutdown();
-  QCoreApplication::exit(0);
-}
-
-void MainWindow::Shutdown() {
-  shutDown_ = true;
-  for (int t = 0; t < kTimers; ++t) loop_.StopTimer(static_cast<Timer>(t));
-  wake_.stop();
-  if (popup_) popup_->hide();
-  hide();
 }
 
 }  // namespace tavvy::ui

@@ -120,7 +120,8 @@ class MainWindow final : public QWidget, public Controls {
   void Act(Task handler);
   // Shows again the button whose press hid it, as its release would.
   void ApplyRelease();
-  // The loop's next wake-up on the wall clock.
+  // The loop on the wall clock (drive.cpp): started once, and its next wake-up.
+  void DriveLoop();
   void Arm();
   void MouseMoved(QObject* watched, QMouseEvent* e);
   bool WindowKey(const QKeyEvent& key);
