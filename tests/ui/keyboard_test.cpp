@@ -79,6 +79,10 @@ class KeyboardTest : public QObject {
   static QWidget* Focus() { return QApplication::focusWidget(); }
   static QString FocusName() { return Focus() ? Focus()->accessibleName() : QString(); }
   bool Ready() { return game_->window.Loop().Idle(); }
+  // A key has had its effect once the loop is idle, or while a win's lines
+  // flash: they pause between flashes until the player moves on, and the loop
+  // is idle only for moments a poll from outside seldom meets.
+  bool Settled() { return Ready() || game_->window.TimerRunning(tavvy::Timer::tmrlineflash); }
   // Polls `done` between short bursts of events. The game's tick runs a
   // handler every 50 ms, so its loop is idle only between ticks, and QTRY's
   // 50 ms steps can keep landing on a tick under way.
@@ -130,7 +134,7 @@ class KeyboardTest : public QObject {
     const QString was = Describe(focused);
     acted_.clear();
     QTest::keyClick(focused.data(), static_cast<Qt::Key>(key), modifiers);
-    QVERIFY2(Until([this] { return Ready(); }), qPrintable(was + QStringLiteral(": the game never settled") + Loop()));
+    QVERIFY2(Until([this] { return Settled(); }), qPrintable(was + QStringLiteral(": the game never settled") + Loop()));
     QObject* allowed = acts == Acts::focusedAfter ? Focus() : focused.data();
     for (const auto& actor : acted_)
       QVERIFY2(actor == allowed, qPrintable(QStringLiteral("key %1 on %2 pressed %3").arg(key).arg(was, Describe(actor))));
@@ -227,8 +231,10 @@ class KeyboardTest : public QObject {
     const int bet = machine.TotalBet();
     random_.QueueSpin({2, 3, 8, 10, 7});
     DO(Key(Qt::Key_Space, Acts::none));
-    QVERIFY(Until([&] { return Ready() && Text(Ctl::labwin).toInt() > 0 && W({Ctl::doublebutton})->isEnabled(); }));
+    QVERIFY(Until([&] { return Settled() && Text(Ctl::labwin).toInt() > 0 && W({Ctl::doublebutton})->isEnabled(); }));
     const int win = Text(Ctl::labwin).toInt();
+    // The win's lines flash until the player moves on: the frame comes back meanwhile.
+    QVERIFY(game_->window.TimerRunning(tavvy::Timer::tmrlineflash));
     DO(CheckFocus("spun"));
 
     // Gamble it on red, win, and take it.
