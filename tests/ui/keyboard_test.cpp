@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPointer>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -121,20 +120,21 @@ class KeyboardTest : public QObject {
   // The focus is on a control the player can see and use; on the game's own
   // keys, with the focus frame.
   void CheckFocus(const char* step) {
-    QTRY_VERIFY2(Focus() && Focus()->isVisible() && Focus()->isEnabled() && Focus() != Focus()->window(),
-                 qPrintable(QStringLiteral("%1: the focus is on %2").arg(QLatin1String(step), Describe(Focus()))));
-    QVERIFY2(Seen(Focus()), qPrintable(QStringLiteral("%1: %2 shows no frame").arg(QLatin1String(step), Describe(Focus()))));
+    const auto usable = [this](QWidget* f) { return f && f->isVisible() && f->isEnabled() && f != f->window() && Seen(f); };
+    QTRY_VERIFY2(usable(Focus()), qPrintable(QStringLiteral("%1: the focus is on %2%3")
+                                                 .arg(QLatin1String(step), Describe(Focus()),
+                                                      Seen(Focus()) ? QString() : QStringLiteral(", unframed"))));
   }
 
   // One key to the focused widget, and the buttons it pressed.
-  void Key(int key, Acts acts, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  void Key(int key, Acts acts) {
     Watch();
     QPointer<QWidget> focused = Focus();
     QVERIFY2(focused, "no focus before the key");
     const QString was = Describe(focused);
     acted_.clear();
-    QTest::keyClick(focused.data(), static_cast<Qt::Key>(key), modifiers);
-    QVERIFY2(Until([this] { return Settled(); }), qPrintable(was + QStringLiteral(": the game never settled") + Loop()));
+    QTest::keyClick(focused.data(), static_cast<Qt::Key>(key));
+    QVERIFY2(Until([this] { return Settled(); }), qPrintable(was + QStringLiteral(": the game never settled") + LoopState()));
     QObject* allowed = acts == Acts::focusedAfter ? Focus() : focused.data();
     for (const auto& actor : acted_)
       QVERIFY2(actor == allowed, qPrintable(QStringLiteral("key %1 on %2 pressed %3").arg(key).arg(was, Describe(actor))));
@@ -169,7 +169,7 @@ class KeyboardTest : public QObject {
     return nullptr;
   }
 
-  QString Loop() {
+  QString LoopState() {
     auto& l = game_->window.Loop();
     const auto next = l.NextWake();
     return QStringLiteral(" depth %1 next %2").arg(l.Depth()).arg(next ? *next - l.Now() : -999999);
@@ -187,7 +187,7 @@ class KeyboardTest : public QObject {
                                 .arg(Ready())
                                 .arg(game_->window.KeyPreview())
                                 .arg(game_->window.TimerRunning(tavvy::Timer::tmrtick))
-                                + Windows() + Loop()));
+                                + Windows() + LoopState()));
   }
 
  private slots:
@@ -271,8 +271,9 @@ class KeyboardTest : public QObject {
         if (QWidget* open = OpenWindow(entry.window)) open->close();
       } else {
         QVERIFY(Until([&] { return W(entry.way_back)->isVisible() && Ready(); }));
+        // The entry is gone with the menu: the focus goes to the view's way back.
         DO(CheckFocus(entry.name));
-        DO(TabTo(W(entry.way_back)));
+        QCOMPARE(Focus(), W(entry.way_back));
         DO(Enter(W(entry.way_back)));
         QTRY_VERIFY(!W(entry.way_back)->isVisible());
       }
@@ -287,14 +288,13 @@ class KeyboardTest : public QObject {
     QTRY_VERIFY(OpenWindow("tavvyoptions") && QApplication::activeWindow() == OpenWindow("tavvyoptions"));
     QWidget* options = OpenWindow("tavvyoptions");
     DO(CheckFocus("options open"));
+    auto* slot1 = options->findChild<QRadioButton*>(QStringLiteral("machine1"));
     auto* slot2 = options->findChild<QRadioButton*>(QStringLiteral("machine2"));
-    QVERIFY(slot2 && !slot2->isChecked());
-    const auto slot = [](QWidget* f) { return qobject_cast<QRadioButton*>(f) && f->objectName().startsWith(QLatin1String("machine")); };
-    DO(TabTo(slot, QStringLiteral("the player slots")));
-    // Tab enters the group at the chosen slot; an arrow moves the choice with the focus.
-    if (Focus() != slot2) DO(Key(Qt::Key_Down, Acts::focusedAfter));
+    QVERIFY(slot1 && slot1->isChecked() && slot2);
+    // Tab enters the group at the chosen slot; the arrow moves the choice with the focus.
+    DO(TabTo(slot1));
+    DO(Key(Qt::Key_Down, Acts::focusedAfter));
     QCOMPARE(Focus(), slot2);
-    if (!slot2->isChecked()) DO(Key(Qt::Key_Space, Acts::focused));
     QVERIFY(slot2->isChecked());
     QCOMPARE(machine.m.playerslot, std::string("2"));
     DO(CheckFocus("player changed"));
