@@ -77,7 +77,7 @@ void Game::ShowMain() {
 // and OPTIONS do: else the focus is nowhere until the player clicks.
 void Game::ReturnOnClose(QWidget* other) {
   QObject::connect(other, &QObject::destroyed, &window, [this] {
-    if (!ending_) ShowMain();
+    if (!ending_ && !window.ShutDown()) ShowMain();
   });
 }
 
