@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QShortcut>
 #include <QShowEvent>
 
 #include "pictures.h"
@@ -112,6 +113,8 @@ void AboutWindow::Build() {
   Btnxit->setToolTip(QStringLiteral("Return to Game"));
   Btnxit->setGeometry(48, 136, 273, 29);
   connect(Btnxit, &QAbstractButton::clicked, this, [this] { BtnxitClick(); });
+  // Escape leaves as the way back does.
+  connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, [this] { BtnxitClick(); });
   // The keys beyond the space bar, where a player looks for help.
   QLabel* keys = Label(this, "lblkeys",
                        QStringLiteral("Space  spin again\nM  sound on / off\nF11  full screen\nCtrl+Q  quit"),

@@ -43,6 +43,7 @@ Game::Game(RandomSource& random, SettingsStore& store)
     recall_ = new RecallWindow(context.recall ? context.recall->Rounds(slot) : std::vector<RoundRecord>{},
                                machine.decimalSeparator);
     recall_->show();
+    ReturnOnClose(recall_);
   };
   sitting_.start();
   window.onStatistics = [this] {
@@ -53,6 +54,7 @@ Game::Game(RandomSource& random, SettingsStore& store)
     statistics_ = new StatisticsWindow(series, Measure(series, MachineExact), sitting, machine.decimalSeparator);
     statistics_->show();
     CentreOver(*statistics_, window);
+    ReturnOnClose(statistics_);
   };
   window.onAutoplayLimits = [this] {
     // Modal to the game's window without stopping its loop.
@@ -65,19 +67,31 @@ Game::Game(RandomSource& random, SettingsStore& store)
     });
     dialog->open();
     CentreOver(*dialog, window);
+    ReturnOnClose(dialog);
   };
   reality_.setInterval(1000);
   QObject::connect(&reality_, &QTimer::timeout, &window, [this] { CheckReality(sitting_.elapsed()); });
   reality_.start();
   // The way back to the main window, for the about window and the popup.
-  about::GameWeb().platform.showMain = [this] {
-    window.show();
-    window.raise();
-    window.activateWindow();
-  };
+  about::GameWeb().platform.showMain = [this] { ShowMain(); };
+}
+
+void Game::ShowMain() {
+  window.show();
+  window.raise();
+  window.activateWindow();
+}
+
+// Closed, the window hands the keyboard back to the game's window, as ABOUT
+// and OPTIONS do: else the focus is nowhere until the player clicks.
+void Game::ReturnOnClose(QWidget* other) {
+  QObject::connect(other, &QObject::destroyed, &window, [this] {
+    if (!ending_ && !window.ShutDown()) ShowMain();
+  });
 }
 
 Game::~Game() {
+  ending_ = true;
   // The about window and the popup's way back both point at this game.
   delete about_.data();
   delete options_.data();

@@ -47,6 +47,8 @@ class Game {
   // "returns on average $ X of every $ 1 bet", exactly, for the bet and level now.
   QString ReturnText() const;
   void ToggleSound();
+  void ShowMain();
+  void ReturnOnClose(QWidget* other);
   // The about window while it is open.
   QPointer<about::AboutWindow> about_;
   // The options window while it is open.
@@ -58,6 +60,7 @@ class Game {
   QElapsedTimer sitting_;  // since the game started
   QTimer reality_;
   long long realitySince_ = 0;  // ms into the sitting of the last reality check
+  bool ending_ = false;    // the game is being taken down: no window comes back
 };
 
 }  // namespace tavvy::ui

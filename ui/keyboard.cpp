@@ -21,8 +21,10 @@ constexpr ControlRef kTabOrder[] = {
     {C::btnmenu},
 };
 constexpr ControlRef kSideMenu[] = {{C::about}, {C::mnuviewpaytable}, {C::viewpaylines}, {C::xit}};
-// Where the focus goes when the pressed button is gone: the next choice of the game.
-constexpr ControlRef kFallback[] = {{C::betred}, {C::takewin}, {C::doublebutton}, {C::coinsin}};
+// Where the focus goes when the pressed button is gone: the next choice of
+// the game, and in a view of the pay table or the lines, the way back.
+constexpr ControlRef kFallback[] = {{C::btnunloadpays}, {C::Btnreturn2game}, {C::betred},
+                                    {C::takewin},       {C::doublebutton},   {C::coinsin}};
 }  // namespace
 
 std::vector<QWidget*> MainWindow::MenuEntries() const {
@@ -67,6 +69,16 @@ void MainWindow::FocusedIn(QObject* watched, const QFocusEvent& e) {
       if (focusWidget() && !KeyboardFocus(focusWidget())) setFocus(Qt::OtherFocusReason);
     }, Qt::QueuedConnection);
   }
+}
+
+// A framed button that hides or goes disabled while the game plays (a spin by
+// the space bar disables the bet): Qt passes its focus on unseen, so the
+// frame comes back, as after a press by Enter, once the game is ready again.
+void MainWindow::FocusedOut(QObject* watched, const QFocusEvent& e) {
+  if (tabbing_ || keyPressed_ || !watched->isWidgetType() || !watched->property("keyboardFocus").toBool()) return;
+  auto* w = static_cast<QWidget*>(watched);
+  if (w->window() != this || w == this || e.reason() == Qt::ActiveWindowFocusReason || Shown(w)) return;
+  keyPressed_ = w;
 }
 
 bool MainWindow::Shown(const QWidget* w) const { return w && w->isVisibleTo(this) && w->isEnabled(); }

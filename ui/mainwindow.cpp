@@ -6,7 +6,6 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -16,7 +15,6 @@
 #include "items.h"
 #include "layout.h"
 #include "machine.h"
-#include "notice.h"
 #include "placement.h"
 
 namespace tavvy::ui {
@@ -79,22 +77,7 @@ MainWindow::MainWindow() {
   setFocusPolicy(Qt::ClickFocus);
   Build();
   WireActions();
-  clock_.start();
-  loop_.clock = [this] { return clock_.elapsed(); };
-  loop_.onWakeChanged = [this] { Arm(); };
-  // Frames are paced to the millisecond.
-  wake_.setTimerType(Qt::PreciseTimer);
-  wake_.setSingleShot(true);
-  connect(&wake_, &QTimer::timeout, this, [this] {
-    if (shutDown_) return;
-    loop_.Run();
-    // The options window may have switched the sound meanwhile.
-    if (machine_) sound_->ShowOn(machine_->SoundOn());
-    // ... or the payout level the pay table's return sentence states.
-    if (machine_ && !return_->isHidden() && returnPay_ != machine_->p.machinepay) Show({C::btnunloadpays}, true);
-    SettleKeyboardFocus();
-  });
-  loop_.StartTimer(Timer::tmrtick);
+  DriveLoop();
   qApp->installEventFilter(this);
 }
 
@@ -402,16 +385,6 @@ void MainWindow::Focus(Window w) {
   setFocus();
 }
 
-void MainWindow::Arm() {
-  MarkLimits();
-  const auto next = loop_.NextWake();
-  if (!next || shutDown_) {
-    wake_.stop();
-    return;
-  }
-  wake_.start(static_cast<int>(std::clamp<long long>(*next - clock_.elapsed(), 0, 1'000'000)));
-}
-
 void MainWindow::MarkLimits() {
   if (!machine_) return;
   const QString limits = QString::fromStdString(machine_->AutoplayLimits());
@@ -518,37 +491,6 @@ void MainWindow::SetBusyPointer(bool busy) {
     QApplication::restoreOverrideCursor();
 }
 
-bool MainWindow::ShowInformation(const std::string& title, const std::string& text) {
-  if (shutDown_) return true;
-  QString body = QString::fromStdString(text);
-  body.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  // Modal to the game's window, but the loop goes on: the handler that asked
-  // waits for the answer, nothing else of the game runs meanwhile.
-  auto* box = new QMessageBox(QMessageBox::Information, QString::fromStdString(title), body, QMessageBox::Ok, this);
-  box->setAttribute(Qt::WA_DeleteOnClose);
-  connect(box, &QMessageBox::finished, this, &MainWindow::BoxAnswered);
-  box->open();
-  return false;
-}
-
-bool MainWindow::ShowNotice(const std::string& text) {
-  if (shutDown_) return true;
-  const QString words = QString::fromStdString(text);
-  connect(OpenNotice(*this, words), &QDialog::finished, this, &MainWindow::BoxAnswered);
-  // Heard at once by a screen reader, as a spin's result is.
-  status_->setAccessibleName(words);
-  return false;
-}
-
-void MainWindow::BoxAnswered() {
-  if (shutDown_) return;
-  loop_.Answered();
-  loop_.Run();
-  // The box took the release of the button that opened it.
-  if (!(QGuiApplication::mouseButtons() & Qt::LeftButton)) ApplyRelease();
-  SettleKeyboardFocus();
-}
-
 void MainWindow::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   // The scene on white as designed, the letterbox around it black.
@@ -576,14 +518,6 @@ void MainWindow::changeEvent(QEvent* e) {
   }
 }
 
-void MainWindow::Act(std::function<void()> action) {
-  if (machine_ && !shutDown_) loop_.Fire(std::move(action));
-}
-
-void MainWindow::Act(Task handler) {
-  if (machine_ && !shutDown_) loop_.Fire(std::move(handler));
-}
-
 // Pointer moves: over MENU it opens the side menu, over the bare window it
 // closes it, over an enabled line marker it draws that marker's line.
 void MainWindow::MouseMoved(QObject* watched, QMouseEvent* e) {
@@ -607,6 +541,7 @@ void MainWindow::MouseMoved(QObject* watched, QMouseEvent* e) {
 bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
   // Qt passes the focus on when a held button hides; only the player's Tab shows it.
   if (e->type() == QEvent::FocusIn) FocusedIn(watched, *static_cast<QFocusEvent*>(e));
+  if (e->type() == QEvent::FocusOut) FocusedOut(watched, *static_cast<QFocusEvent*>(e));
   if (e->type() == QEvent::MouseMove) MouseMoved(watched, static_cast<QMouseEvent*>(e));
   if (e->type() == QEvent::MouseButtonRelease && released_) {
     ApplyRelease();
@@ -620,22 +555,6 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
   const QString text = static_cast<QKeyEvent*>(e)->text();
   if (!text.isEmpty() && machine_ && !shutDown_) Act(machine_->KeyPress(text.at(0).unicode()));
   return true;
-}
-
-void MainWindow::Exit() {
-  if (shutDown_ || exiting_) return;
-  exiting_ = true;
-  if (onExit) onExit();
-  Shutdown();
-  QCoreApplication::exit(0);
-}
-
-void MainWindow::Shutdown() {
-  shutDown_ = true;
-  for (int t = 0; t < kTimers; ++t) loop_.StopTimer(static_cast<Timer>(t));
-  wake_.stop();
-  if (popup_) popup_->hide();
-  hide();
 }
 
 }  // namespace tavvy::ui

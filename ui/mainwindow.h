@@ -125,6 +125,8 @@ class MainWindow final : public QWidget, public Controls {
   void ApplyRelease();
   // A box the loop waited on was answered: the handler that asked goes on.
   void BoxAnswered();
+  // The loop on the wall clock (drive.cpp): started once, and its next wake-up.
+  void DriveLoop();
   // The loop's next wake-up on the wall clock.
   void Arm();
   void MouseMoved(QObject* watched, QMouseEvent* e);
@@ -139,6 +141,7 @@ class MainWindow final : public QWidget, public Controls {
   bool Shown(const QWidget* w) const;
   // Only the player's Tab shows the frame; Qt passes the focus on when a held button hides.
   void FocusedIn(QObject* watched, const QFocusEvent& e);
+  void FocusedOut(QObject* watched, const QFocusEvent& e);
   void PressByKeyboard(PictureButton* button);
   // After a press by Enter has run: the focus on that button, or on the next
   // choice when the press took it away.
@@ -172,9 +175,10 @@ class MainWindow final : public QWidget, public Controls {
   std::function<QWidget*()> released_;
   QElapsedTimer clock_;
   QPointer<Popup> popup_;
+  // The framed button Enter pressed, or the game took away, until the focus settles.
   QPointer<QWidget> keyPressed_;
   QLabel* status_ = nullptr;  // its name is the latest announcement
-  QTimer announce_;  // the button Enter pressed, until its press has run
+  QTimer announce_;  // the announcement, once the round has settled
 };
 
 }  // namespace tavvy::ui

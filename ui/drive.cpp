@@ -1,0 +1,102 @@
+// The machine's loop on the wall clock: the wake-up that drives it, the
+// player's inputs handed to it, the box a handler waits on, and the exit that
+// abandons it.
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <algorithm>
+
+#include "items.h"
+#include "machine.h"
+#include "mainwindow.h"
+#include "notice.h"
+
+namespace tavvy::ui {
+namespace {
+using C = Ctl;
+}
+
+void MainWindow::DriveLoop() {
+  clock_.start();
+  loop_.clock = [this] { return clock_.elapsed(); };
+  loop_.onWakeChanged = [this] { Arm(); };
+  // Frames are paced to the millisecond.
+  wake_.setTimerType(Qt::PreciseTimer);
+  wake_.setSingleShot(true);
+  connect(&wake_, &QTimer::timeout, this, [this] {
+    if (shutDown_) return;
+    loop_.Run();
+    // The options window may have switched the sound meanwhile.
+    if (machine_) sound_->ShowOn(machine_->SoundOn());
+    // ... or the payout level the pay table's return sentence states.
+    if (machine_ && !return_->isHidden() && returnPay_ != machine_->p.machinepay) Show({C::btnunloadpays}, true);
+    SettleKeyboardFocus();
+  });
+  loop_.StartTimer(Timer::tmrtick);
+}
+
+void MainWindow::Arm() {
+  MarkLimits();
+  const auto next = loop_.NextWake();
+  if (!next || shutDown_) {
+    wake_.stop();
+    return;
+  }
+  wake_.start(static_cast<int>(std::clamp<long long>(*next - clock_.elapsed(), 0, 1'000'000)));
+}
+
+void MainWindow::Act(std::function<void()> action) {
+  if (machine_ && !shutDown_) loop_.Fire(std::move(action));
+}
+
+void MainWindow::Act(Task handler) {
+  if (machine_ && !shutDown_) loop_.Fire(std::move(handler));
+}
+
+bool MainWindow::ShowInformation(const std::string& title, const std::string& text) {
+  if (shutDown_) return true;
+  QString body = QString::fromStdString(text);
+  body.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  // Modal to the game's window, but the loop goes on: the handler that asked
+  // waits for the answer, nothing else of the game runs meanwhile.
+  auto* box = new QMessageBox(QMessageBox::Information, QString::fromStdString(title), body, QMessageBox::Ok, this);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  connect(box, &QMessageBox::finished, this, &MainWindow::BoxAnswered);
+  box->open();
+  return false;
+}
+
+bool MainWindow::ShowNotice(const std::string& text) {
+  if (shutDown_) return true;
+  const QString words = QString::fromStdString(text);
+  connect(OpenNotice(*this, words), &QDialog::finished, this, &MainWindow::BoxAnswered);
+  // Heard at once by a screen reader, as a spin's result is.
+  status_->setAccessibleName(words);
+  return false;
+}
+
+void MainWindow::BoxAnswered() {
+  if (shutDown_) return;
+  loop_.Answered();
+  loop_.Run();
+  // The box took the release of the button that opened it.
+  if (!(QGuiApplication::mouseButtons() & Qt::LeftButton)) ApplyRelease();
+  SettleKeyboardFocus();
+}
+
+void MainWindow::Exit() {
+  if (shutDown_ || exiting_) return;
+  exiting_ = true;
+  if (onExit) onExit();
+  Shutdown();
+  QCoreApplication::exit(0);
+}
+
+void MainWindow::Shutdown() {
+  shutDown_ = true;
+  for (int t = 0; t < kTimers; ++t) loop_.StopTimer(static_cast<Timer>(t));
+  wake_.stop();
+  if (popup_) popup_->hide();
+  hide();
+}
+
+}  // namespace tavvy::ui
