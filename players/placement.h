@@ -1,5 +1,6 @@
 // Where the game's windows stand: each in the middle of its screen, border
-// and caption included, placed when it opens and again when it is activated.
+// and caption included, placed when it opens and again when it is activated;
+// the views opened from the side menu in the middle of the game's window.
 #pragma once
 
 #include <QScreen>
@@ -13,6 +14,12 @@ inline void CentreOnScreen(QWidget& window) {
   const QRect area = screen->geometry();
   const QSize outer = window.frameGeometry().size();
   window.move(area.x() + area.width() / 2 - outer.width() / 2, area.y() + area.height() / 2 - outer.height() / 2);
+}
+
+// Once shown, when its frame is known: a full-screen game keeps its views in
+// front of the player rather than in a corner of the screen.
+inline void CentreOn(QWidget& window, const QWidget& over) {
+  window.move(over.frameGeometry().center() - window.frameGeometry().center() + window.pos());
 }
 
 }  // namespace tavvy
