@@ -4,6 +4,7 @@
 
 #include "limits_dialog.h"
 #include "par.h"
+#include "placement.h"
 #include "recall_window.h"
 #include "statistics_window.h"
 #include "race.h"
@@ -41,6 +42,7 @@ Game::Game(RandomSource& random, SettingsStore& store)
     recall_ = new RecallWindow(context.recall ? context.recall->Rounds(slot) : std::vector<RoundRecord>{},
                                machine.decimalSeparator);
     recall_->show();
+    CentreOn(*recall_, window);
   };
   sitting_.start();
   window.onStatistics = [this] {
@@ -50,8 +52,7 @@ Game::Game(RandomSource& random, SettingsStore& store)
     const Sitting sitting{sitting_.elapsed() / 1000, context.series ? context.series->SittingNet(slot) : 0};
     statistics_ = new StatisticsWindow(series, Measure(series, MachineExact), sitting, machine.decimalSeparator);
     statistics_->show();
-    // Centred on the game's window.
-    statistics_->move(window.frameGeometry().center() - statistics_->frameGeometry().center() + statistics_->pos());
+    CentreOn(*statistics_, window);
   };
   window.onAutoplayLimits = [this] {
     // Modal to the game's window without stopping its loop.
