@@ -94,7 +94,7 @@ class RecalledReels final : public QWidget {
     for (int reel = 1; reel <= kReels; ++reel) {
       QStringList symbols;
       for (int row = 1; row <= kRows; ++row)
-        if (const auto s = At(reel, row)) symbols << Q(SymbolName(*s));
+        if (const auto s = At(reel, row)) symbols << Q(SpokenName(*s));
       reels << QStringLiteral("reel %1: %2").arg(reel).arg(symbols.join(QStringLiteral(", ")));
     }
     QString described = reels.join(QStringLiteral("; "));
