@@ -38,7 +38,7 @@ QDialog* OpenNotice(QWidget& game, const QString& text) {
   notice->setFixedSize(notice->size());
   ok->setFocus();
   notice->open();
-  CentreOver(*notice, game);
+  CentreOn(*notice, game);
   return notice;
 }
 

@@ -1,5 +1,6 @@
 // Where the game's windows stand: each in the middle of its screen, border
-// and caption included, placed when it opens and again when it is activated.
+// and caption included, placed when it opens and again when it is activated;
+// the views opened from the side menu in the middle of the game's window.
 #pragma once
 
 #include <QScreen>
@@ -15,10 +16,10 @@ inline void CentreOnScreen(QWidget& window) {
   window.move(area.x() + area.width() / 2 - outer.width() / 2, area.y() + area.height() / 2 - outer.height() / 2);
 }
 
-// A window that opens over the game (its notices, the entries above the side
-// menu): centred on the game's window, wherever and however large that is.
-inline void CentreOver(QWidget& window, const QWidget& game) {
-  window.move(game.frameGeometry().center() - window.frameGeometry().center() + window.pos());
+// Once shown, when its frame is known: a full-screen game keeps its views in
+// front of the player rather than in a corner of the screen.
+inline void CentreOn(QWidget& window, const QWidget& over) {
+  window.move(over.frameGeometry().center() - window.frameGeometry().center() + window.pos());
 }
 
 // The look of the game's own smaller windows: white on black.

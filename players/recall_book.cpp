@@ -4,6 +4,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <algorithm>
 
 #include "tables.h"
 
@@ -23,6 +24,8 @@ QJsonObject ToJson(const RoundRecord& r) {
                 {"coins", r.coins},
                 {"before", static_cast<qint64>(r.before)},
                 {"after", static_cast<qint64>(r.after)}};
+  if (r.held)
+    o.insert("held", QJsonObject{{"before", static_cast<qint64>(r.held->before)}, {"after", static_cast<qint64>(r.held->after)}});
   switch (r.kind) {
     case RoundRecord::Kind::spin:
     case RoundRecord::Kind::freeSpin:
@@ -54,8 +57,10 @@ constexpr int kMostCoins = 1000;
 
 bool Plausible(const RoundRecord& r) {
   const auto amount = [](long long v) { return v >= -kLargestAmount && v <= kLargestAmount; };
+  // Held apart is a part of what the player owned.
+  const auto part = [](long long held, long long total) { return held >= 0 && held <= std::max(0LL, total); };
   return r.lines >= 0 && r.lines <= kLines && r.coins >= 0 && r.coins <= kMostCoins && amount(r.before) &&
-         amount(r.after);
+         amount(r.after) && (!r.held || (part(r.held->before, r.before) && part(r.held->after, r.after)));
 }
 
 bool FromJson(const QJsonObject& o, RoundRecord& r) {
@@ -65,6 +70,9 @@ bool FromJson(const QJsonObject& o, RoundRecord& r) {
   r.coins = o.value("coins").toInt();
   r.before = o.value("before").toInteger();
   r.after = o.value("after").toInteger();
+  // Written since the recall tells the meter's credit apart; older rounds lack it.
+  if (const QJsonValue held = o.value("held"); !held.isUndefined())
+    r.held = RoundRecord::Held{held.toObject().value("before").toInteger(), held.toObject().value("after").toInteger()};
   // Only the fields the kind has, as they are written.
   switch (r.kind) {
     case RoundRecord::Kind::spin:

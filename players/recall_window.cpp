@@ -1,24 +1,45 @@
 #include "recall_window.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QLabel>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPushButton>
+#include <QShortcut>
+#include <algorithm>
+#include <functional>
+#include <optional>
 
+#include "linedisplay.h"
 #include "numbers.h"
-#include "placement.h"
 #include "tables.h"
 
 namespace tavvy {
 namespace {
 
-constexpr int kCell = 48;  // a symbol of the recalled reels, in pixels
-constexpr QPoint kReelsAt(16, 56);  // where the recalled reels stand
+constexpr int kCell = 48;    // a symbol of the recalled reels, in pixels
+constexpr int kGap = 4;      // between two reels
+constexpr int kMargin = 6;   // around the reels, inside their box
+constexpr int kBoxWidth = 2 * kMargin + kReels * kCell + (kReels - 1) * kGap;
+constexpr int kBoxHeight = 2 * kMargin + kRows * kCell;
+constexpr int kWidth = 560;  // the window
+constexpr int kHeight = 380;
+constexpr int kReelsTop = 48;
+constexpr int kDetailsTop = kReelsTop + kBoxHeight + 12;
+// The key to the lines' colours, beside the reels: columns of rows.
+constexpr int kKeyLeft = kBoxWidth + 20;
+constexpr int kKeyRows = 7;
+constexpr int kKeyRow = 18;
+constexpr int kKeyColumn = 56;
+
+const QColor kBox(40, 40, 40);
+const QColor kHeading(Qt::yellow);
 
 constexpr const char* kCardNames[] = {"", "the ace of hearts", "the ace of clubs", "the ace of diamonds", "the ace of spades"};
 constexpr const char* kLanePrizes[] = {"", "MINOR", "50 to 1", "100 to 1", "MINOR", "GRAND", "50 to 1", "MINOR", "MAJOR", "100 to 1", "MINOR"};
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 QString Lines(const std::vector<int>& lines) {
   QStringList names;
@@ -26,7 +47,157 @@ QString Lines(const std::vector<int>& lines) {
   return names.join(QStringLiteral(", "));
 }
 
+bool IsSpin(const RoundRecord& r) { return r.kind == RoundRecord::Kind::spin || r.kind == RoundRecord::Kind::freeSpin; }
+
+// The game's serif, as the about window and the main window's panels use it.
+QFont Serif(qreal points, bool bold) {
+  QFont font(QStringLiteral("Times New Roman"));
+  font.setStyleHint(QFont::Serif);
+  font.setPointSizeF(points);
+  font.setBold(bold);
+  return font;
+}
+
+QColor LineColour(int line) {
+  const Rgb c = WinningLineDrawing(line).colour;
+  return {c.r, c.g, c.b};
+}
+
+// The credit the meter showed, and apart from it what a gamble or a series
+// held; a round recalled before the game told them apart gives the total.
+QString BalanceText(const RoundRecord& r, const std::function<QString(long long)>& money) {
+  if (!r.held) return QStringLiteral("Balance %1 before, %2 after").arg(money(r.before), money(r.after));
+  const auto [before, after] = *r.held;
+  const QString credit = QStringLiteral("Credit %1 before, %2 after").arg(money(r.before - before), money(r.after - after));
+  if (before == 0 && after == 0) return credit;
+  const QString held = QStringLiteral("\nHeld in the %1: ").arg(QLatin1String(r.kind == RoundRecord::Kind::card ? "gamble" : "free-spin series"));
+  if (before == after) return credit + held + QStringLiteral("%1 before and after").arg(money(before));
+  const auto amount = [&](long long v) { return v == 0 ? QStringLiteral("none") : money(v); };
+  return credit + held + QStringLiteral("%1 before, %2 after").arg(amount(before), amount(after));
+}
+
 }  // namespace
+
+// The reels of a recalled spin as they stopped, each winning line drawn
+// across them in its colour, and the key to the colours beside them.
+class RecalledReels final : public QWidget {
+ public:
+  explicit RecalledReels(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("reels"));
+    setAccessibleName(QStringLiteral("Reels"));
+    setFixedSize(kWidth - 32, kBoxHeight);
+  }
+
+  void Show(const RoundRecord& round) {
+    round_ = round;
+    QStringList reels;
+    for (int reel = 1; reel <= kReels; ++reel) {
+      QStringList symbols;
+      for (int row = 1; row <= kRows; ++row)
+        if (const auto s = At(reel, row)) symbols << Q(SpokenName(*s));
+      reels << QStringLiteral("reel %1: %2").arg(reel).arg(symbols.join(QStringLiteral(", ")));
+    }
+    QString described = reels.join(QStringLiteral("; "));
+    if (!round.winningLines.empty()) described += QStringLiteral("; winning lines %1 drawn").arg(Lines(Drawn()));
+    setAccessibleDescription(described);
+    update();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.fillRect(QRect(0, 0, kBoxWidth, kBoxHeight), kBox);
+    // The screen's pixels, or those of a picture the reels are rendered into.
+    const qreal ratio = std::max(devicePixelRatioF(), painter.paintEngine()->paintDevice()->devicePixelRatioF());
+    for (int reel = 1; reel <= kReels; ++reel)
+      for (int row = 1; row <= kRows; ++row)
+        if (const auto s = At(reel, row))
+          painter.drawPixmap(RecalledCellCentre(reel, row) - QPoint(kCell / 2, kCell / 2), Picture(*s, ratio));
+    painter.setRenderHint(QPainter::Antialiasing);
+    const std::vector<int> lines = Drawn();
+    // Lines that share a stretch show side by side: each earlier one a little
+    // wider, and every dark edge, which keeps a line plain over the symbols,
+    // beneath every colour.
+    const auto thickness = [&](std::size_t i) { return 3.0 + 2.0 * static_cast<double>(std::min<std::size_t>(lines.size() - 1 - i, 3)); };
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      painter.setPen(QPen(Qt::black, thickness(i) + 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+      painter.drawPolyline(Path(lines[i]));
+    }
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      painter.setPen(QPen(LineColour(lines[i]), thickness(i), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+      painter.drawPolyline(Path(lines[i]));
+    }
+    DrawKey(painter);
+  }
+
+ private:
+  std::optional<Symbol> At(int reel, int row) const {
+    const int stop = round_.stops[reel - 1];
+    if (stop < 1 || stop > kStops) return std::nullopt;
+    return SymbolAt(reel, row, stop);
+  }
+
+  // Through the middle of the line's cell on each reel, from edge to edge;
+  // through the middle of its pixel, so that lines of odd widths fill whole
+  // pixels and stay sharp.
+  static QPolygonF Path(int line) {
+    QPolygonF path;
+    path << QPointF(2, RecalledCellCentre(1, LineRow(line, 1)).y());
+    for (int reel = 1; reel <= kReels; ++reel) path << RecalledCellCentre(reel, LineRow(line, reel));
+    path << QPointF(kBoxWidth - 2, RecalledCellCentre(kReels, LineRow(line, kReels)).y());
+    path.translate(0.5, 0.5);
+    return path;
+  }
+
+  // The winning lines there are: a damaged file may name others.
+  std::vector<int> Drawn() const {
+    std::vector<int> lines;
+    for (int line : round_.winningLines)
+      if (line >= 1 && line <= kLines) lines.push_back(line);
+    return lines;
+  }
+
+  void DrawKey(QPainter& painter) const {
+    const std::vector<int> lines = Drawn();
+    if (lines.empty()) return;
+    painter.setFont(Serif(9.75, true));
+    painter.setPen(Qt::white);
+    painter.drawText(QRect(kKeyLeft, 0, width() - kKeyLeft, kKeyRow), Qt::AlignLeft | Qt::AlignVCenter,
+                     QStringLiteral("Winning lines"));
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      const QPoint at(kKeyLeft + static_cast<int>(i) / kKeyRows * kKeyColumn, (static_cast<int>(i) % kKeyRows + 1) * kKeyRow + 4);
+      painter.setPen(QPen(LineColour(lines[i]), 3, Qt::SolidLine, Qt::RoundCap));
+      painter.drawLine(QPointF(at) + QPointF(2.5, kKeyRow / 2 + 0.5), QPointF(at) + QPointF(22.5, kKeyRow / 2 + 0.5));
+      painter.setPen(Qt::white);
+      painter.drawText(QRect(at + QPoint(28, 0), QSize(kKeyColumn - 28, kKeyRow)), Qt::AlignLeft | Qt::AlignVCenter,
+                       QString::number(lines[i]));
+    }
+  }
+
+  // A symbol's picture made to the cell's size in device pixels, once: the
+  // twice-size picture on a screen with more pixels keeps the reels sharp.
+  static QPixmap Picture(Symbol s, qreal ratio) {
+    static QHash<QString, QPixmap> made;
+    const int side = qRound(kCell * ratio);
+    const QString name = Q(SymbolName(s));
+    const QString key = name + QLatin1Char('/') + QString::number(side);
+    auto it = made.find(key);
+    if (it == made.end()) {
+      QPixmap source(QStringLiteral(":/pictures/symbols/%1%2.png").arg(name, ratio > 1 ? QStringLiteral("@2x") : QString()));
+      if (source.isNull()) source.load(QStringLiteral(":/pictures/symbols/%1.png").arg(name));
+      QPixmap sized = source.isNull() ? source : source.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+      sized.setDevicePixelRatio(ratio);
+      it = made.insert(key, sized);
+    }
+    return *it;
+  }
+
+  RoundRecord round_;
+};
+
+QPoint RecalledCellCentre(int reel, int row) {
+  return {kMargin + (reel - 1) * (kCell + kGap) + kCell / 2, kMargin + (row - 1) * kCell + kCell / 2};
+}
 
 QString RoundText(const RoundRecord& r, char separator) {
   const auto money = [separator](long long cents) { return Q(MoneyText(cents, separator)); };
@@ -60,7 +231,7 @@ QString RoundText(const RoundRecord& r, char separator) {
       text = QStringLiteral("Credit inserted: %1").arg(money(r.after - r.before));
       break;
   }
-  return text + QStringLiteral("\nBalance %1 before, %2 after").arg(money(r.before), money(r.after));
+  return text + QLatin1Char('\n') + BalanceText(r, money);
 }
 
 RecallWindow::RecallWindow(std::vector<RoundRecord> rounds, char decimalSeparator)
@@ -70,7 +241,7 @@ RecallWindow::RecallWindow(std::vector<RoundRecord> rounds, char decimalSeparato
   setObjectName(QStringLiteral("lastgames"));
   setWindowTitle(QStringLiteral("Last Games"));
   setAttribute(Qt::WA_DeleteOnClose);
-  setFixedSize(520, 330);
+  setFixedSize(kWidth, kHeight);
   QPalette colours = palette();
   colours.setColor(QPalette::Window, Qt::black);
   colours.setColor(QPalette::WindowText, Qt::white);
@@ -78,26 +249,54 @@ RecallWindow::RecallWindow(std::vector<RoundRecord> rounds, char decimalSeparato
   setAutoFillBackground(true);
   heading_ = new QLabel(this);
   heading_->setObjectName(QStringLiteral("heading"));
-  heading_->setGeometry(16, 12, 488, 32);
-  QFont bold = heading_->font();
-  bold.setBold(true);
-  bold.setPointSizeF(12);
-  heading_->setFont(bold);
+  heading_->setGeometry(16, 10, kWidth - 32, 30);
+  heading_->setFont(Serif(14.25, true));
+  QPalette yellow = heading_->palette();
+  yellow.setColor(QPalette::WindowText, kHeading);
+  heading_->setPalette(yellow);
+  reels_ = new RecalledReels(this);
+  reels_->move(16, kReelsTop);
   details_ = new QLabel(this);
   details_->setObjectName(QStringLiteral("details"));
   details_->setWordWrap(true);
   details_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  details_->setGeometry(16, kReelsAt.y() + 3 * kCell + 14, 488, 80);
-  older_ = new QPushButton(QStringLiteral("< Older"), this);
-  older_->setGeometry(16, 288, 100, 28);
-  newer_ = new QPushButton(QStringLiteral("Newer >"), this);
-  newer_->setGeometry(124, 288, 100, 28);
-  auto* done = new QPushButton(QStringLiteral("Return to Game"), this);
-  done->setGeometry(384, 288, 120, 28);
+  details_->setFont(Serif(11.25, false));
+  details_->resize(kWidth - 32, kHeight - kDetailsTop - 52);
+  const auto button = [this](const char* name, const QString& caption, const QString& accessible, const QString& tip,
+                             int left, int width) {
+    auto* b = new QPushButton(caption, this);
+    b->setObjectName(QLatin1String(name));
+    b->setAccessibleName(accessible);
+    b->setToolTip(tip);
+    b->setGeometry(left, kHeight - 44, width, 30);
+    return b;
+  };
+  older_ = button("older", QStringLiteral("< Older"), QStringLiteral("Older game"), QStringLiteral("The game before (Left arrow)"),
+                  16, 100);
+  newer_ = button("newer", QStringLiteral("Newer >"), QStringLiteral("Newer game"), QStringLiteral("The game after (Right arrow)"),
+                  124, 100);
+  auto* done = button("done", QStringLiteral("Return to Game"), QStringLiteral("Return to Game"), QStringLiteral("Escape"),
+                      kWidth - 16 - 140, 140);
+  done->setDefault(true);
   connect(older_, &QPushButton::clicked, this, [this] { Show(shown_ + 1); });
   connect(newer_, &QPushButton::clicked, this, [this] { Show(shown_ - 1); });
   connect(done, &QPushButton::clicked, this, &QWidget::close);
+  // Keys that browse from wherever the focus is, the way back keeping it.
+  const struct {
+    QKeySequence key;
+    std::function<void()> act;
+  } keys[] = {
+      {QKeySequence(Qt::Key_Escape), [this] { close(); }},
+      {QKeySequence(Qt::Key_Left), [this] { Show(shown_ + 1); }},
+      {QKeySequence(Qt::Key_Right), [this] { Show(shown_ - 1); }},
+      {QKeySequence(Qt::Key_End), [this] { Show(static_cast<int>(rounds_.size()) - 1); }},
+      {QKeySequence(Qt::Key_Home), [this] { Show(0); }},
+  };
+  for (const auto& k : keys) connect(new QShortcut(k.key, this), &QShortcut::activated, this, k.act);
+  setTabOrder(done, older_);
+  setTabOrder(older_, newer_);
   Show(0);
+  done->setFocus();
 }
 
 void RecallWindow::Show(int index) {
@@ -108,33 +307,19 @@ void RecallWindow::Show(int index) {
   if (count == 0) {
     heading_->setText(QStringLiteral("No games played yet"));
     details_->clear();
-  } else {
-    const RoundRecord& r = rounds_[shown_];
-    heading_->setText(QStringLiteral("Game %1 of %2, %3")
-                          .arg(count - shown_)
-                          .arg(count)
-                          .arg(QDateTime::fromSecsSinceEpoch(r.time).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))));
-    details_->setText(RoundText(r, separator_));
+    reels_->hide();
+    return;
   }
-  update();
-}
-
-void RecallWindow::paintEvent(QPaintEvent*) {
-  if (rounds_.empty()) return;
   const RoundRecord& r = rounds_[shown_];
-  if (r.kind != RoundRecord::Kind::spin && r.kind != RoundRecord::Kind::freeSpin) return;
-  QPainter painter(this);
-  painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  painter.fillRect(QRect(kReelsAt, QSize(5 * kCell + 16, 3 * kCell)).adjusted(-4, -4, 4, 4), QColor(40, 40, 40));
-  for (int reel = 1; reel <= kReels; ++reel)
-    for (int row = 1; row <= 3; ++row) {
-      const int stop = r.stops[reel - 1];
-      if (stop < 1 || stop > kStops) continue;
-      const std::string_view name = SymbolName(SymbolAt(reel, row, stop));
-      const QPixmap symbol(QStringLiteral(":/pictures/symbols/") + QLatin1String(name.data(), static_cast<qsizetype>(name.size())) +
-                           QStringLiteral(".png"));
-      painter.drawPixmap(QRect(kReelsAt + QPoint((reel - 1) * (kCell + 4), (row - 1) * kCell), QSize(kCell, kCell)), symbol);
-    }
+  heading_->setText(QStringLiteral("Game %1 of %2, %3")
+                        .arg(count - shown_)
+                        .arg(count)
+                        .arg(QDateTime::fromSecsSinceEpoch(r.time).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))));
+  details_->setText(RoundText(r, separator_));
+  // Only a spin has reels to show; the words of other rounds take their place.
+  reels_->setVisible(IsSpin(r));
+  reels_->Show(r);
+  details_->move(16, IsSpin(r) ? kDetailsTop : kReelsTop);
 }
 
 }  // namespace tavvy

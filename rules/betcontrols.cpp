@@ -64,7 +64,7 @@ Task Machine::CoinsinDown() {
     p.amountinvested += kCreditPerInsert;
     ShowBank();
     Persist();
-    Recall(Round(RoundRecord::Kind::credit, Holdings() - kCreditPerInsert));
+    Recall(Round(RoundRecord::Kind::credit, {Holdings() - kCreditPerInsert, HeldApart()}));
   }
   ui_.Enable({C::btnopenmenu}, true);
   ui_.SetKeyPreview(true);

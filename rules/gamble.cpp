@@ -107,8 +107,7 @@ Task Machine::Bet(Wager wager, int suit) {
   AddToHistory(card);
   ui_.SetPicture({C::piccardholder}, {ImageList::imagelistcards, card});
   const bool won = wager == Wager::suit ? card == suit : (wager == Wager::red) == IsRed(card);
-  const long long before = Holdings();
-  RoundRecord round = Round(RoundRecord::Kind::card, before);
+  RoundRecord round = Round(RoundRecord::Kind::card, Owning());
   round.card = card;
   round.bet = wager == Wager::red ? "red" : wager == Wager::black ? "black" : std::string(kSuitNames[suit]);
   round.won = won;
@@ -117,7 +116,6 @@ Task Machine::Bet(Wager wager, int suit) {
     gambleOpen_ = false;  // the stake was taken from bank when the gamble opened
     p.meters.won -= m.atrisk;
     Persist();
-    round.after = Holdings();
     Recall(round);
     co_await ui_.Events();
     betting_ = false;
@@ -130,7 +128,6 @@ Task Machine::Bet(Wager wager, int suit) {
     m.atrisk = static_cast<std::int32_t>(product);
   }
   Persist();
-  round.after = Holdings();
   Recall(round);
   co_await ui_.Events();
   betting_ = false;

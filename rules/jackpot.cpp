@@ -88,7 +88,7 @@ Task Machine::tmrbell_Timer() {
 }
 
 void Machine::tmrdecidejackpot_Timer() {
-  const long long before = Holdings();
+  const Owned before = Owning();
   if (m.raceframe == 0 && SoundOn()) sound_.PlayLooped(Clip::RESOURCE_ID_141);
   if (++m.raceframe > kRaceFrames) m.raceframe = 1;
   ui_.Show({C::Line1}, false);
@@ -110,7 +110,7 @@ void Machine::tmrdecidejackpot_Timer() {
   Persist();
   RoundRecord round = Round(RoundRecord::Kind::race, before);
   round.lane = m.lastjackpot - 1;
-  round.prize = static_cast<int>(round.after - before);
+  round.prize = static_cast<int>(round.after - before.total);
   CountTowardWinLimit(round.prize);
   Recall(round);
 }

@@ -58,19 +58,28 @@ bool Machine::May(Input input) const {
   }
 }
 
-RoundRecord Machine::Round(RoundRecord::Kind kind, long long before) const {
+long long Machine::HeldApart() const {
+  long long held = gambleOpen_ ? m.atrisk : 0;
+  if (m.freespinsawarded > 0) held += m.freespinwin;
+  // Its series is awarded as the reels stop; the win goes to the series' total, not to bank.
+  else if (winPending_ && m.outcome.scattercount >= 3) held += m.spinwin;
+  return held;
+}
+
+RoundRecord Machine::Round(RoundRecord::Kind kind, Owned before) const {
   RoundRecord round;
   round.kind = kind;
   round.time = clock ? clock()
                      : std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
   round.lines = m.linesplayed;
   round.coins = m.linebet;
-  round.before = before;
+  round.before = before.total;
   round.after = Holdings();
+  round.held = RoundRecord::Held{before.held, HeldApart()};
   return round;
 }
 
-RoundRecord Machine::SpinRound(long long before) const {
+RoundRecord Machine::SpinRound(Owned before) const {
   RoundRecord round = Round(m.freespinmode == -1 ? RoundRecord::Kind::freeSpin : RoundRecord::Kind::spin, before);
   for (int r = 1; r <= kReels; ++r) round.stops[r - 1] = m.outcome.reelstop[r];
   for (int line = 1; line <= kLines; ++line)
@@ -81,7 +90,9 @@ RoundRecord Machine::SpinRound(long long before) const {
   return round;
 }
 
-void Machine::Recall(const RoundRecord& round) {
+void Machine::Recall(RoundRecord round) {
+  round.after = Holdings();
+  round.held->after = HeldApart();
   if (onRound) onRound(round);
 }
 

@@ -142,6 +142,10 @@ class Machine {
   // credited, a decided race prize and the total of a series not yet
   // collected; the bank of the paid-out record.
   long long Holdings() const { return PaidOut().bank; }
+  // Of Holdings(), what the credit meter does not show once the round in
+  // hand has played out: an open gamble's stake, and the total of a series
+  // not yet collected, the win of the spin that awards it included.
+  long long HeldApart() const;
   // The exit has begun: no input of the player acts any more, so nothing
   // changes the books after they are saved.
   void BeginExit() { exiting_ = true; }
@@ -268,10 +272,17 @@ class Machine {
   // Hides the winning-line display's segments and brings back every marker,
   // before a frame covers the reels.
   void ClearLineDisplay();
-  // A round as the rules see it now, and its record handed on.
-  RoundRecord Round(RoundRecord::Kind kind, long long before) const;
-  RoundRecord SpinRound(long long before) const;
-  void Recall(const RoundRecord& round);
+  // What the player owns as a round begins: in all, and held apart from the meter.
+  struct Owned {
+    long long total;
+    long long held;
+  };
+  Owned Owning() const { return {Holdings(), HeldApart()}; }
+  // A round as the rules see it now, and its record handed on with what the
+  // player owns as it is.
+  RoundRecord Round(RoundRecord::Kind kind, Owned before) const;
+  RoundRecord SpinRound(Owned before) const;
+  void Recall(RoundRecord round);
 
   Task tmrtick_Timer();
   Task tmrautospin_Timer();

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,16 @@ struct RoundRecord {
   // What the player owned around the round, in cents.
   long long before = 0;
   long long after = 0;
+  // Of `before` and `after`, what was held apart from the credit meter (as
+  // the round began, and once it had played out): an open gamble's stake,
+  // the total of a series not yet collected. Rounds recalled by older
+  // versions of the game lack it.
+  struct Held {
+    long long before = 0;
+    long long after = 0;
+    friend bool operator==(const Held&, const Held&) = default;
+  };
+  std::optional<Held> held;
   friend bool operator==(const RoundRecord&, const RoundRecord&) = default;
 };
 

@@ -162,7 +162,7 @@ Machine::Settled Machine::SettleSpin() {
   m.ticks = m.wildframe = 0;
   m.spinwin = m.atrisk = 0;
   m.payoutdraw = 0;
-  const long long before = Holdings();
+  const Owned before = Owning();
   EvaluateWins();
   if (m.spinwin > 0) m.rollstep = 1;
   if (m.freespinmode == -1) {

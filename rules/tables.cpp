@@ -48,6 +48,8 @@ constexpr std::array<std::string_view, kSymbols> kNames{
 
 std::string_view SymbolName(Symbol s) { return kNames[static_cast<int>(s)]; }
 
+std::string_view SpokenName(Symbol s) { return s == Symbol::rabbitsfoot ? "rabbit's foot" : SymbolName(s); }
+
 Symbol StripCell(int reel, int cell) { return kStrips[reel - 1][cell - 1]; }
 
 Symbol SymbolAt(int reel, int row, int stop) { return StripCell(reel, stop + row); }

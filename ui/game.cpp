@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "limits_dialog.h"
-#include "placement.h"
 #include "par.h"
+#include "placement.h"
 #include "recall_window.h"
 #include "statistics_window.h"
 #include "race.h"
@@ -43,6 +43,7 @@ Game::Game(RandomSource& random, SettingsStore& store)
     recall_ = new RecallWindow(context.recall ? context.recall->Rounds(slot) : std::vector<RoundRecord>{},
                                machine.decimalSeparator);
     recall_->show();
+    CentreOn(*recall_, window);
     ReturnOnClose(recall_);
   };
   sitting_.start();
@@ -53,7 +54,7 @@ Game::Game(RandomSource& random, SettingsStore& store)
     const Sitting sitting{sitting_.elapsed() / 1000, context.series ? context.series->SittingNet(slot) : 0};
     statistics_ = new StatisticsWindow(series, Measure(series, MachineExact), sitting, machine.decimalSeparator);
     statistics_->show();
-    CentreOver(*statistics_, window);
+    CentreOn(*statistics_, window);
     ReturnOnClose(statistics_);
   };
   window.onAutoplayLimits = [this] {
@@ -66,7 +67,7 @@ Game::Game(RandomSource& random, SettingsStore& store)
       realitySince_ = sitting_.elapsed();  // a new interval counts from now
     });
     dialog->open();
-    CentreOver(*dialog, window);
+    CentreOn(*dialog, window);
     ReturnOnClose(dialog);
   };
   reality_.setInterval(1000);

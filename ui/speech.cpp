@@ -10,9 +10,9 @@ namespace tavvy::ui {
 namespace {
 using C = Ctl;
 
-QString Spoken(std::string_view symbol) {
-  if (symbol == "rabbitsfoot") return QStringLiteral("rabbit's foot");
-  return QString::fromLatin1(symbol.data(), static_cast<qsizetype>(symbol.size()));
+QString Spoken(Symbol symbol) {
+  const std::string_view name = SpokenName(symbol);
+  return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
 }
 
 QString ShownText(const QWidget* w) {
@@ -49,7 +49,7 @@ void MainWindow::DescribeReels() {
   if (!machine_) return;
   for (int r = 1; r <= kReels; ++r) {
     QStringList symbols;
-    for (int row = 1; row <= kRows; ++row) symbols << Spoken(SymbolName(SymbolAt(r, row, machine_->m.outcome.reelstop[r])));
+    for (int row = 1; row <= kRows; ++row) symbols << Spoken(SymbolAt(r, row, machine_->m.outcome.reelstop[r]));
     if (Widget({C::Picture, r})->accessibleDescription() != symbols.join(QLatin1String(", ")))
       Widget({C::Picture, r})->setAccessibleDescription(symbols.join(QLatin1String(", ")));
   }

@@ -53,7 +53,9 @@ struct Monkey {
   }
 
   // Every round recalled must agree with the books: it starts where the one
-  // before ended, moves exactly what it says, and ends with what the player owns.
+  // before ended, moves exactly what it says, and ends with what the player
+  // owns; and of that, the credit meter moves by what the round pays to it
+  // or takes, a gamble's stake and a series' total held apart.
   void Begin(std::unique_ptr<Run> next) {
     run = std::move(next);
     chain.reset();
@@ -68,16 +70,34 @@ struct Monkey {
     ASSERT_EQ(r.after, M().Holdings()) << what;
     const long long bet = static_cast<long long>(r.lines) * r.coins;
     const long long moved = r.after - r.before;
+    ASSERT_TRUE(r.held) << what;
+    ASSERT_GE(r.held->before, 0) << what;
+    ASSERT_GE(r.held->after, 0) << what;
+    const long long meter = (r.after - r.held->after) - (r.before - r.held->before);
     switch (r.kind) {
-      case RoundRecord::Kind::spin: ASSERT_EQ(moved, r.win - bet) << what; break;
-      case RoundRecord::Kind::freeSpin: ASSERT_EQ(moved, r.win) << what; break;
+      case RoundRecord::Kind::spin:
+        ASSERT_EQ(moved, r.win - bet) << what;
+        ASSERT_EQ(meter, (r.freeSpins > 0 ? 0 : r.win) - bet) << what;  // an awarded series holds the win
+        break;
+      case RoundRecord::Kind::freeSpin:
+        ASSERT_EQ(moved, r.win) << what;
+        ASSERT_EQ(meter, 0) << what;
+        break;
       case RoundRecord::Kind::card: {
         const long long factor = r.bet == "red" || r.bet == "black" ? 2 : 4;
         ASSERT_EQ(moved, r.won ? r.stake * (factor - 1) : -r.stake) << what;
+        ASSERT_EQ(r.held->before, r.stake) << what;
+        ASSERT_EQ(meter, 0) << what;
         break;
       }
-      case RoundRecord::Kind::race: ASSERT_EQ(moved, r.prize) << what; break;
-      case RoundRecord::Kind::credit: ASSERT_EQ(moved, 5000) << what; break;
+      case RoundRecord::Kind::race:
+        ASSERT_EQ(moved, r.prize) << what;
+        ASSERT_EQ(meter, r.prize) << what;
+        break;
+      case RoundRecord::Kind::credit:
+        ASSERT_EQ(moved, 5000) << what;
+        ASSERT_EQ(meter, 5000) << what;
+        break;
     }
     chain = r.after;
   }

@@ -1,6 +1,6 @@
 """A blind player's first game: reads the credit under its caption, inserts
 credit and plays 25 lines through the readers' press action, hears the result,
-and finds a name on every button."""
+and finds a name on every button; then looks the spin up in LAST GAMES."""
 import sys
 import time
 
@@ -74,4 +74,30 @@ pyatspi.Registry.start()
 check(any('Credit' in h for h in heard), f'the spin announced: {heard}')
 reels = [find(game, f'Reel {r}', 'filler').description for r in range(1, 6)]
 check(all(len(r.split(', ')) == 3 for r in reels), f'each reel tells its three symbols: {reels}')
+
+
+def wait_for(found, seconds=10):
+    for _ in range(int(seconds / 0.1)):
+        if found():
+            return True
+        time.sleep(0.1)
+    return False
+
+
+# LAST GAMES, opened from the side menu by the press action: its buttons
+# named, the spin's reels told, and the way back closes it.
+find(game, 'Menu').queryAction().doAction(0)
+wait_for(lambda: any(o.name == 'Last games' for o in objects(game)))
+find(game, 'Last games').queryAction().doAction(0)
+if not wait_for(lambda: any(o.name == 'Last Games' for o in game)):
+    sys.exit('FAIL LAST GAMES never opened')
+recall = next(o for o in game if o.name == 'Last Games')
+buttons = [o.name for o in objects(recall) if o.getRoleName() == 'push button']
+check(all(buttons) and 'Return to Game' in buttons, f'its buttons named: {buttons}')
+told = find(recall, 'Reels', 'filler').description
+check(told.startswith('reel 1: ') and told.count('reel ') == 5, f"the spin's reels told: {told!r}")
+check(any('Credit $ 50 before' in o.name for o in objects(recall) if o.getRoleName() == 'label'),
+      'the credit on the meter told')
+find(recall, 'Return to Game').queryAction().doAction(0)
+check(wait_for(lambda: not any(o.name == 'Last Games' for o in game)), 'Return to Game closes it')
 sys.exit(1 if failures else 0)

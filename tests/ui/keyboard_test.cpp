@@ -38,7 +38,7 @@ struct MenuEntry {
 // Every entry above EXIT; each opens and is left by the keyboard alone.
 const MenuEntry kEntries[] = {
     {"Statistics", "statistics", {}},
-    {"Last games", "lastgames", {}, "LAST GAMES gains Escape with its rework"},
+    {"Last games", "lastgames", {}},
     {"Autoplay limits", "autolimits", {}},
     {"About", "abouttavvy", {}},
     {"Pay table", nullptr, {Ctl::btnunloadpays}},

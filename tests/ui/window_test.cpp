@@ -413,6 +413,36 @@ class WindowTest : public QObject {
     QVERIFY(Framed(menu));
   }
 
+  // The views the side menu opens stand in the middle of the game's window,
+  // wherever it is and however large, with the focus on the way back.
+  void sideMenuViewsOpenCentred_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("last games") << "lastgames";
+    QTest::newRow("statistics") << "statistics";
+  }
+  void sideMenuViewsOpenCentred() {
+    QFETCH(QString, name);
+    tavvy::ui::MainWindow& window = game_->window;
+    const QRect was = window.geometry();
+    window.setGeometry(300, 200, 1500, 1000);
+    QTRY_COMPARE(window.geometry().size(), QSize(1500, 1000));
+    (name == "lastgames" ? window.onLastGames : window.onStatistics)();
+    QWidget* view = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == name && w->isVisible()) view = w;
+    QVERIFY(view);
+    QVERIFY(QTest::qWaitForWindowActive(view));
+    const QPoint off = view->frameGeometry().center() - window.frameGeometry().center();
+    QVERIFY2(off.manhattanLength() <= 2, qPrintable(QString("%1, %2 from the middle").arg(off.x()).arg(off.y())));
+    QCOMPARE(QAccessible::queryAccessibleInterface(QApplication::focusWidget())->text(QAccessible::Name), QString("Return to Game"));
+    QPointer<QWidget> alive(view);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!alive || !alive->isVisible());
+    window.setGeometry(was);
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+  }
+
   // A card bet by Enter: the buttons are disabled while the card turns, and
   // the focus comes back, framed, to RED after a win and to a key still on
   // view after a loss.

@@ -1,14 +1,17 @@
 // tavvy-screenshot <dir>: the real main window, offscreen, started from a
 // throwaway store; writes start.png, then win.png after a scripted winning spin and
-// gamble.png, paytable.png and race.png; then lastgames.png and autolimits.png;
-// then about.png, options.png and popup.png, each with its @2x twin as a 200 %
-// screen shows it; then statistics.png and statistics@2x.png after a long play
-// on the fake clock.
+// gamble.png, paytable.png and race.png; then lastgames.png (and @2x) at the
+// winning spin, lastgames-gamble.png at the card and autolimits.png; then
+// about.png, options.png and popup.png, each with its @2x twin as a 200 %
+// screen shows it; then, after a long play on the fake clock,
+// lastgames-series.png at a free spin and statistics.png and statistics@2x.png.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include "autoplayer.h"
 #include "fake_machine.h"
@@ -47,7 +50,7 @@ bool SaveTwice(QWidget& window, const QString& path) {
 }
 
 // A long play by the auto player on the virtual clock, every draw the machine's own.
-tavvy::Series LongPlay(int steps) {
+tavvy::Series LongPlay(int steps, std::vector<tavvy::RoundRecord>& rounds) {
   tavvy::testing::SeededDraws draws(20261213);
   tavvy::testing::FakeMachine fake(draws);
   tavvy::Machine& machine = fake.machine;
@@ -57,7 +60,10 @@ tavvy::Series LongPlay(int steps) {
   machine.p.winroll = 0;
   machine.p.soundonoff = 0;
   tavvy::Series series;
-  machine.onRound = [&](const tavvy::RoundRecord& round) { series.Add(round, machine.p.machinepay); };
+  machine.onRound = [&](const tavvy::RoundRecord& round) {
+    series.Add(round, machine.p.machinepay);
+    rounds.push_back(round);
+  };
   tavvy::testing::AutoPlayer player(machine, draws, 7);
   player.stages = false;
   player.onStep = [](int) {};
@@ -135,12 +141,18 @@ int main(int argc, char* argv[]) {
   RunFor(1300 + 60 * 50);
   ok = Save(game.window, out.filePath("race.png")) && ok;
 
-  // The last games, at the spin that won, and autoplay's limits.
+  // The last games, at the spin that won and at the card bet on its stake,
+  // and autoplay's limits.
   tavvy::RecallWindow games(recall.Rounds(1), machine.decimalSeparator);
   games.Show(1);
   games.show();
   RunFor(200);
   ok = Save(games, out.filePath("lastgames.png")) && ok;
+  ok = SaveTwice(games, out.filePath("lastgames@2x.png")) && ok;
+  games.Show(0);
+  RunFor(100);
+  ok = Save(games, out.filePath("lastgames-gamble.png")) && ok;
+  games.hide();
   tavvy::LimitsDialog limits(machine.p);
   limits.show();
   RunFor(200);
@@ -160,7 +172,23 @@ int main(int argc, char* argv[]) {
     window->hide();
   }
 
-  const tavvy::Series series = LongPlay(20000);
+  std::vector<tavvy::RoundRecord> rounds;
+  const tavvy::Series series = LongPlay(20000, rounds);
+  // The last games as they stood at a free spin that won on a line, its series' total held.
+  const auto freeSpin = std::find_if(rounds.rbegin(), rounds.rend(), [](const tavvy::RoundRecord& r) {
+    return r.kind == tavvy::RoundRecord::Kind::freeSpin && !r.winningLines.empty() && r.held && r.held->before > 0;
+  });
+  if (freeSpin != rounds.rend()) {
+    const auto end = freeSpin.base();
+    tavvy::RecallWindow series(std::vector<tavvy::RoundRecord>(end - std::min<std::ptrdiff_t>(tavvy::kRecalledRounds, end - rounds.begin()), end),
+                               machine.decimalSeparator);
+    series.show();
+    RunFor(200);
+    ok = Save(series, out.filePath("lastgames-series.png")) && ok;
+  } else {
+    std::printf("no free spin won on a line in the long play\n");
+    ok = false;
+  }
   tavvy::StatisticsWindow statistics(series, tavvy::Measure(series, tavvy::MachineExact), tavvy::Sitting{47 * 60, -1835},
                                      machine.decimalSeparator);
   statistics.show();
