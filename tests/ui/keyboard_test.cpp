@@ -15,6 +15,7 @@
 #include "items.h"
 #include "qt_store.h"
 #include "random.h"
+#include "until.h"
 
 using tavvy::Ctl;
 using tavvy::ControlRef;
@@ -30,9 +31,6 @@ struct MenuEntry {
   const char* name;     // the entry's accessible name
   const char* window;   // the window it opens, by object name; none for a view of the game
   ControlRef way_back;  // the view's way back, when it opens no window
-  // Why the window does not yet close on Escape; the test expects that to
-  // fail, and goes on.
-  const char* pending = nullptr;
 };
 
 // Every entry above EXIT; each opens and is left by the keyboard alone.
@@ -82,19 +80,7 @@ class KeyboardTest : public QObject {
   // flash: they pause between flashes until the player moves on, and the loop
   // is idle only for moments a poll from outside seldom meets.
   bool Settled() { return Ready() || game_->window.TimerRunning(tavvy::Timer::tmrlineflash); }
-  // Polls `done` between short bursts of events. The game's tick runs a
-  // handler every 50 ms, so its loop is idle only between ticks, and QTRY's
-  // 50 ms steps can keep landing on a tick under way.
-  static bool Until(const std::function<bool()>& done, int ms = 20000) {
-    const QDeadlineTimer deadline(ms);
-    while (!done()) {
-      if (deadline.hasExpired()) return false;
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-      QTest::qSleep(1);
-    }
-    return true;
-  }
+  static bool Until(const std::function<bool()>& done, int ms = 20000) { return tavvy::testing::Until(done, ms); }
 
   // Every button of every window reports when it acts, the game's picture
   // buttons through their actions, Qt's through their signals.
@@ -266,7 +252,6 @@ class KeyboardTest : public QObject {
         QTRY_VERIFY2(OpenWindow(entry.window) && QApplication::activeWindow() == OpenWindow(entry.window), entry.name);
         DO(CheckFocus(entry.name));
         DO(Key(Qt::Key_Escape, Acts::none));
-        if (entry.pending) QEXPECT_FAIL("", entry.pending, Continue);
         QTRY_VERIFY2(!OpenWindow(entry.window), qPrintable(name + QStringLiteral(" stays open after Escape")));
         if (QWidget* open = OpenWindow(entry.window)) open->close();
       } else {

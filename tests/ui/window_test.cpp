@@ -15,6 +15,7 @@
 #include "layout.h"
 #include "qt_store.h"
 #include "random.h"
+#include "until.h"
 #include "speeds.h"
 
 using tavvy::Ctl;
@@ -47,6 +48,9 @@ class WindowTest : public QObject {
     for (int i = 0; i < 80 && QApplication::focusWidget() != w; ++i) QTest::keyClick(&game_->window, Qt::Key_Tab);
     return QApplication::focusWidget() == w;
   }
+  // A key or a spin has had its effect: the loop is idle, or a win's lines
+  // flash, which keep it busy but for moments.
+  bool Settled() { return game_->window.Loop().Idle() || game_->window.TimerRunning(tavvy::Timer::tmrlineflash); }
   // The focus is on `w`, and shows.
   static bool Framed(QWidget* w) { return QApplication::focusWidget() == w && w->isVisible() && tavvy::ui::KeyboardFocus(w); }
 
@@ -376,11 +380,11 @@ class WindowTest : public QObject {
     QTRY_VERIFY(game_->window.KeyPreview());
     machine.BetperlineDown(1);
     machine.Fire(machine.PaylinesDown(1));
-    QTRY_VERIFY(game_->window.Loop().Idle());
+    QVERIFY(tavvy::testing::Until([this] { return game_->window.Loop().Idle(); }));
     QVERIFY(TabTo(W(button)));
     for (int press = 1; press <= 2; ++press) {
       QTest::keyClick(&game_->window, Qt::Key_Return);
-      QTRY_VERIFY(game_->window.Loop().Idle());
+      QVERIFY(tavvy::testing::Until([this] { return game_->window.Loop().Idle(); }));
       QVERIFY2(Framed(W(button)), qPrintable(QString("press %1").arg(press)));
     }
     QCOMPARE(int(machine.m.linebet), linebet);
@@ -455,17 +459,17 @@ class WindowTest : public QObject {
     random_.QueueSpin({2, 3, 8, 10, 7});  // pays 50
     QTest::keyClick(&game_->window, Qt::Key_Space);
     QTRY_COMPARE(Text(Ctl::labwin), QString("50"));
-    QTRY_VERIFY(game_->window.Loop().Idle() && game_->window.KeyPreview());
+    QVERIFY(tavvy::testing::Until([this] { return Settled() && game_->window.KeyPreview(); }));
     machine.Fire(machine.DoublebuttonDown());
-    QTRY_VERIFY(W({Ctl::betred})->isVisible() && W({Ctl::betred})->isEnabled() && game_->window.Loop().Idle());
+    QVERIFY(tavvy::testing::Until([this] { return W({Ctl::betred})->isVisible() && W({Ctl::betred})->isEnabled() && game_->window.Loop().Idle(); }));
     QVERIFY(TabTo(W({Ctl::betred})));
     random_.queue.push_back(tavvy::ScriptedRandom::For(1, 4));  // hearts: red wins
     QTest::keyClick(&game_->window, Qt::Key_Return);
-    QTRY_VERIFY(game_->window.Loop().Idle());
+    QVERIFY(tavvy::testing::Until([this] { return game_->window.Loop().Idle(); }));
     QVERIFY(Framed(W({Ctl::betred})));
     random_.queue.push_back(tavvy::ScriptedRandom::For(2, 4));  // clubs: red loses
     QTest::keyClick(&game_->window, Qt::Key_Return);
-    QTRY_VERIFY(!W({Ctl::betred})->isVisible() && game_->window.Loop().Idle());
+    QVERIFY(tavvy::testing::Until([this] { return !W({Ctl::betred})->isVisible() && game_->window.Loop().Idle(); }));
     QWidget* now = QApplication::focusWidget();
     QVERIFY(now && Framed(now));
   }
@@ -479,7 +483,7 @@ class WindowTest : public QObject {
     machine.m.autoplaynotice = -1;
     if (machine.p.bank < 20 * machine.TotalBet()) machine.Fire(machine.CoinsinDown());
     game_->window.Show({Ctl::coinsin}, true);
-    QTRY_VERIFY(game_->window.Loop().Idle() && game_->window.KeyPreview());
+    QVERIFY(tavvy::testing::Until([this] { return Settled() && game_->window.KeyPreview(); }));
     machine.p.autostopspins = 2;
     game_->window.MarkLimits();
     QCOMPARE(W({Ctl::autoplayon})->accessibleDescription(), QString("Stops after 2 spins"));
