@@ -47,8 +47,9 @@ void PictureItem::paintEvent(QPaintEvent* e) {
   if (fill_.isValid()) painter.fillRect(rect(), fill_);
   if (designed_.isEmpty()) return;
   const double scale = SceneScale(this);
-  // More pixels on screen than designed: the twice-size picture stays sharp.
-  const bool sharp = !name_.isEmpty() && ShowsTwice(painter, scale);
+  // More pixels on screen than designed: the twice-size pictures stay sharp
+  // (a named picture, or the reels drawn cell by cell).
+  const bool sharp = (!name_.isEmpty() || pixmap_.isNull()) && ShowsTwice(painter, scale);
   Draw(painter, e->rect(), scale, sharp);
 }
 

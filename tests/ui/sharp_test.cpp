@@ -117,6 +117,8 @@ class SharpTest : public QObject {
   void picturesMatchTheScreen_data() {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QStringList>("pictures");  // what it shows at least, by name
+    // The reels are drawn cell by cell, not as one named picture.
+    QTest::newRow("main") << "main" << QStringList{"background"};
     QTest::newRow("about") << "about" << QStringList{"icon32", "Btnxit"};
     QTest::newRow("options") << "options" << QStringList{"btnokplayer", "Btndeletedetails"};
     QTest::newRow("popup") << "popup" << QStringList{"popup_ad", "SSCommand2"};
@@ -124,10 +126,15 @@ class SharpTest : public QObject {
   void picturesMatchTheScreen() {
     QFETCH(QString, window);
     QFETCH(QStringList, pictures);
-    const std::unique_ptr<QWidget> shown = Open(window);
-    shown->setAttribute(Qt::WA_DeleteOnClose, false);
+    std::unique_ptr<QWidget> other;
+    QWidget* shown = &game_->window;
+    if (window != "main") {
+      other = Open(window);
+      other->setAttribute(Qt::WA_DeleteOnClose, false);
+      shown = other.get();
+    }
     shown->show();
-    QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(shown));
     const double ratio = shown->devicePixelRatioF();
     QVERIFY2(ratio >= 1.5, "wants a screen of 150 % or more");
     SpyScreen screen(shown->size() * ratio, ratio);
