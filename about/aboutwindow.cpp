@@ -111,6 +111,8 @@ void AboutWindow::Build() {
   auto* Btnxit = new PictureLink(this, QStringLiteral("Btnxit"));
   Btnxit->setObjectName(QStringLiteral("Btnxit"));
   Btnxit->setToolTip(QStringLiteral("Return to Game"));
+  // Its words are painted: a screen reader hears them by name.
+  Btnxit->setAccessibleName(QStringLiteral("Return to Game"));
   Btnxit->setGeometry(48, 136, 273, 29);
   connect(Btnxit, &QAbstractButton::clicked, this, [this] { BtnxitClick(); });
   // Escape leaves as the way back does.

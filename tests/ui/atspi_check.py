@@ -1,6 +1,7 @@
 """A blind player's first game: reads the credit under its caption, inserts
 credit and plays 25 lines through the readers' press action, hears the result,
-and finds a name on every button; then looks the spin up in LAST GAMES."""
+and finds a name on every button; then looks the spin up in LAST GAMES, and
+finds a name on every control of every other window the game opens."""
 import sys
 import time
 
@@ -100,4 +101,30 @@ check(any('Credit $ 50 before' in o.name for o in objects(recall) if o.getRoleNa
       'the credit on the meter told')
 find(recall, 'Return to Game').queryAction().doAction(0)
 check(wait_for(lambda: not any(o.name == 'Last Games' for o in game)), 'Return to Game closes it')
+
+# Every other window: opened by the press action, each control in it named,
+# and left by its own way back.
+CONTROLS = ('push button', 'combo box', 'check box', 'radio button', 'toggle button', 'text')
+WINDOWS = [  # (entry, where it is, the way back)
+    ('Statistics', 'menu', 'Return to Game'),
+    ('Autoplay limits', 'menu', 'Cancel'),
+    ('About', 'menu', 'Return to Game'),
+    ('Options', 'game', 'OK, Save and EXIT'),
+]
+for entry, where, way_back in WINDOWS:
+    before_names = [o.name for o in game]
+    if where == 'menu':
+        find(game, 'Menu').queryAction().doAction(0)
+        wait_for(lambda: any(o.name == entry for o in objects(game)))
+    find(game, entry).queryAction().doAction(0)
+    if not wait_for(lambda: len([o for o in game]) > len(before_names)):
+        check(False, f'{entry} opens a window')
+        continue
+    window = [o for o in game][-1]
+    unnamed = [f'{o.getRoleName()} ({o.description!r})' for o in objects(window)
+               if o.getRoleName() in CONTROLS and not o.name and o.getRoleName() != 'text']
+    check(not unnamed, f'{entry}: every control named (unnamed: {unnamed})')
+    count = len(before_names)
+    find(window, way_back).queryAction().doAction(0)
+    check(wait_for(lambda: len([o for o in game]) == count), f'{entry}: {way_back} closes it')
 sys.exit(1 if failures else 0)
