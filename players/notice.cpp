@@ -16,6 +16,9 @@ QDialog* OpenNotice(QWidget& game, const QString& text) {
   notice->setAccessibleName(QStringLiteral("TavvySlots"));
   notice->setAccessibleDescription(text);
   PaintBlack(*notice);
+  // The gold of the game's keys around it, so it reads as the game's own.
+  notice->setStyleSheet(QStringLiteral("QDialog#notice { border: 2px solid rgb(255, 204, 0); background: black; }"
+                                        "QLabel#words { color: white; }"));
   auto* column = new QVBoxLayout(notice);
   column->setContentsMargins(20, 18, 20, 14);
   column->setSpacing(14);
