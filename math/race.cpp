@@ -44,15 +44,13 @@ std::vector<double> NotYetWon(int cells) {
   return below;
 }
 
-constexpr std::array<Prize, kHorses + 1> kLanePrizes{Prize::minor, Prize::minor, Prize::fifty, Prize::hundred,
-                                                     Prize::minor, Prize::grand, Prize::fifty, Prize::minor,
-                                                     Prize::major, Prize::hundred, Prize::minor};
+static_assert(kHorses == kLaneCount);
 
 int PoolOf(Prize p) { return p == Prize::minor ? 0 : p == Prize::major ? 1 : 2; }
 
 }  // namespace
 
-Prize LanePrize(int lane) { return kLanePrizes[lane]; }
+Prize LanePrize(int lane) { return tavvy::kLanePrizes[lane]; }
 
 std::array<double, kHorses + 1> LaneChances(int cells) {
   const std::vector<double> below = NotYetWon(cells);

@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdint>
 
+#include "lanes.h"
+
 namespace tavvy::par {
 
 inline constexpr int kHorses = 10;
@@ -19,7 +21,7 @@ inline constexpr double kFeatureChance = 1.0 / 300;  // per spin request
 // change in their ninth decimal from 1000 cells to 2000.
 std::array<double, kHorses + 1> LaneChances(int cells = 1000);
 
-enum class Prize { minor, major, grand, fifty, hundred };
+using tavvy::Prize;  // the machine's own lane table
 inline constexpr int kPrizes = 5;
 // The prize of each lane, from the top (1..10).
 Prize LanePrize(int lane);

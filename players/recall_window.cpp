@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "linedisplay.h"
+#include "lanes.h"
 #include "numbers.h"
 #include "tables.h"
 
@@ -37,7 +38,6 @@ const QColor kBox(40, 40, 40);
 const QColor kHeading(Qt::yellow);
 
 constexpr const char* kCardNames[] = {"", "the ace of hearts", "the ace of clubs", "the ace of diamonds", "the ace of spades"};
-constexpr const char* kLanePrizes[] = {"", "MINOR", "50 to 1", "100 to 1", "MINOR", "GRAND", "50 to 1", "MINOR", "MAJOR", "100 to 1", "MINOR"};
 
 QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
@@ -225,7 +225,7 @@ QString RoundText(const RoundRecord& r, char separator) {
     case RoundRecord::Kind::race:
       text = QStringLiteral("Jackpot race: lane %1 (%2) won %3")
                  .arg(r.lane)
-                 .arg(QLatin1String(kLanePrizes[r.lane >= 1 && r.lane <= 10 ? r.lane : 0]), money(r.prize));
+                 .arg(Q(std::string(LanePrizeName(r.lane))), money(r.prize));
       break;
     case RoundRecord::Kind::credit:
       text = QStringLiteral("Credit inserted: %1").arg(money(r.after - r.before));

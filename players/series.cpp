@@ -6,12 +6,15 @@
 #include <string>
 #include <QList>
 
+#include "lanes.h"
+
 namespace tavvy {
 
 void Series::Add(const RoundRecord& round, int level) {
   ++rounds;
   const bool isCredit = round.kind == RoundRecord::Kind::credit;
-  const bool isJackpot = round.kind == RoundRecord::Kind::race && round.prize > 0;
+  // The three pools, not a race paying a multiple of the bet.
+  const bool isJackpot = round.kind == RoundRecord::Kind::race && round.prize > 0 && LanePaysPool(round.lane);
   if (isCredit) credit += round.after - round.before;
   if (isJackpot) ++jackpots;
   if (round.kind == RoundRecord::Kind::spin) {

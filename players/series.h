@@ -21,7 +21,7 @@ namespace tavvy {
 struct SeriesPoint {
   long long balance = 0;  // what the player owned after the rounds it stands for, in cents
   bool credit = false;    // credit went in among them
-  bool jackpot = false;   // a race paid among them
+  bool jackpot = false;   // a race among them paid one of the three pools
   int rounds = 1;         // how many rounds it stands for
   friend bool operator==(const SeriesPoint&, const SeriesPoint&) = default;
 };

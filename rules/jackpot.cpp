@@ -2,6 +2,7 @@
 // the prize of the winning lane.
 #include <array>
 
+#include "lanes.h"
 #include "machine.h"
 #include "numbers.h"
 #include "speeds.h"
@@ -20,19 +21,9 @@ constexpr int kStride = 100;           // most a horse moves in one tick
 constexpr int kWinnerLeft = 9820;
 constexpr int kFlashTicks = 100;
 
-enum class Prize { minor, major, grand, fifty, hundred };
-
-struct Lane {
-  Prize prize;
-  int winnerTop;  // where the WINNER banner stands beside the lane
-};
-// Lanes from the top; horse i runs in lane i.
-constexpr std::array<Lane, kHorses + 1> kLanes{{
-    {Prize::minor, 0},  // unused
-    {Prize::minor, 840},  {Prize::fifty, 1400},   {Prize::hundred, 1940}, {Prize::minor, 2480},
-    {Prize::grand, 3020}, {Prize::fifty, 3580},   {Prize::minor, 4120},   {Prize::major, 4630},
-    {Prize::hundred, 5200}, {Prize::minor, 5700},
-}};
+// Where the WINNER banner stands beside each lane, from the top; horse i runs in lane i.
+constexpr std::array<int, kHorses + 1> kWinnerTops{0, 840, 1400, 1940, 2480, 3020, 3580, 4120, 4630, 5200, 5700};
+static_assert(kHorses == kLaneCount);
 
 int HorseTop(int horse) { return 550 * horse + 250; }
 
@@ -103,7 +94,7 @@ void Machine::tmrdecidejackpot_Timer() {
     ui_.StopTimer(Timer::tmrdecidejackpot);
     ui_.StartTimer(Timer::tmrflashwinner);
     m.lastjackpot = i + 1;
-    ui_.Move({C::winner}, kWinnerLeft, kLanes[i].winnerTop);
+    ui_.Move({C::winner}, kWinnerLeft, kWinnerTops[i]);
   }
   // Decided: the prize is the player's from now on.
   if (!PrizeDecided()) return;
@@ -144,7 +135,7 @@ void Machine::tmrflashwinner_Timer() {
 int Machine::PayPrize(Player& q) const {
   const int horse = m.lastjackpot - 1;
   if (horse < 1 || horse > kHorses) return 0;
-  const Prize prize = kLanes[horse].prize;
+  const Prize prize = kLanePrizes[horse];
   if (prize == Prize::fifty || prize == Prize::hundred) {
     const std::int32_t amount = TotalBet() * (prize == Prize::fifty ? 50 : 100);
     if (Add(q.bank, amount)) q.meters.jackpots += amount;
@@ -167,7 +158,7 @@ void Machine::PayRacePrize() {
   const int horse = m.lastjackpot - 1;
   if (horse < 1 || horse > kHorses) return;
   m.lastjackpot = PayPrize(p);
-  const Prize prize = kLanes[horse].prize;
+  const Prize prize = kLanePrizes[horse];
   if (prize == Prize::minor) ui_.SetText({C::lblminor}, Money(p.minor));
   if (prize == Prize::major) ui_.SetText({C::lblmajor}, Money(p.major));
   if (prize == Prize::grand) ui_.SetText({C::lblgrand}, Money(p.grand));

@@ -39,11 +39,14 @@ TEST(Series, ALongPlayIsThinnedForDrawingButEveryRoundCounts) {
   for (long long i = 0; i < rounds; ++i) {
     RoundRecord::Kind kind = RoundRecord::Kind::spin;
     if (i == 5) kind = RoundRecord::Kind::credit;
-    if (i == rounds - 3) kind = RoundRecord::Kind::race;
+    // Two races: the GRAND's lane, a jackpot; a lane paying 50 times the bet, none.
+    if (i == rounds - 3 || i == rounds - 9) kind = RoundRecord::Kind::race;
     const long long after = kind == RoundRecord::Kind::credit ? balance + 5000
                             : kind == RoundRecord::Kind::race ? balance + 2000
                                                               : balance - 25 + (i % 4 == 0 ? 40 : 0);
-    s.Add(Round(kind, balance, after, kind == RoundRecord::Kind::spin && i % 4 == 0 ? 40 : 0), 6);
+    RoundRecord round = Round(kind, balance, after, kind == RoundRecord::Kind::spin && i % 4 == 0 ? 40 : 0);
+    if (kind == RoundRecord::Kind::race) round.lane = i == rounds - 3 ? 5 : 2;
+    s.Add(round, 6);
     balance = after;
   }
   EXPECT_EQ(s.rounds, rounds);
@@ -57,8 +60,8 @@ TEST(Series, ALongPlayIsThinnedForDrawingButEveryRoundCounts) {
   EXPECT_TRUE(std::any_of(s.points.begin(), s.points.end(), [](const SeriesPoint& p) { return p.credit; }));
   EXPECT_TRUE(std::any_of(s.points.begin(), s.points.end(), [](const SeriesPoint& p) { return p.jackpot; }));
   const SpinTally t = s.Total();
-  EXPECT_EQ(t.spins, rounds - 2);
-  EXPECT_EQ(t.bets, 25 * (rounds - 2));
+  EXPECT_EQ(t.spins, rounds - 3);
+  EXPECT_EQ(t.bets, 25 * (rounds - 3));
   EXPECT_EQ(s.credit, 5000);
   EXPECT_EQ(s.jackpots, 1);
   EXPECT_EQ(SeriesFromText(SeriesToText(s)), s);
