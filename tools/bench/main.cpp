@@ -11,7 +11,8 @@
 // - The cost of writing the player's record.
 // With --first-paint it is one start-up run of the game, offscreen: it prints
 // "paint <ms> rss <KiB>" and ends; with --animation it prints the animation's
-// figures on whatever platform it is given.
+// figures on whatever platform it is given; with --writes only the figures of
+// the files written after each round.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -23,6 +24,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <vector>
 #include <xcb/xcb.h>
@@ -31,7 +33,9 @@
 #include "game.h"
 #include "qt_store.h"
 #include "random.h"
+#include "recall_book.h"
 #include "record.h"
+#include "series.h"
 #include "speeds.h"
 #include "startup.h"
 #include "xvfb.h"
@@ -299,23 +303,51 @@ int AnimationRun() {
   return 0;
 }
 
+// Times `write` 200 times and prints its median, 95th percentile and worst.
+void Timed(const char* what, const std::function<void(int)>& write) {
+  std::vector<double> writes;
+  for (int i = 0; i < 200; ++i) {
+    QElapsedTimer clock;
+    clock.start();
+    write(i);
+    writes.push_back(clock.nsecsElapsed() / 1e6);
+  }
+  std::sort(writes.begin(), writes.end());
+  std::printf("%s: median %.2f ms, 95th %.2f ms, max %.2f ms (%zu writes)\n", what, writes[writes.size() / 2],
+              writes[writes.size() * 95 / 100], writes.back(), writes.size());
+}
+
 void Writes() {
   QTemporaryDir scratch;
   tavvy::QtSettingsStore store(scratch.path());
   tavvy::Player player;
   // The write-through record: both files, each through a temporary file and a rename.
-  std::vector<double> writes;
-  for (int i = 0; i < 200; ++i) {
+  Timed("record write", [&](int i) {
     tavvy::Player record = player;
     record.bank = 1000 + i;
-    QElapsedTimer clock;
-    clock.start();
     tavvy::SavePlayer(store, 1, record, tavvy::SaveKind::Options);
-    writes.push_back(clock.nsecsElapsed() / 1e6);
+  });
+  // What follows each round's record: its recall and its point of the series,
+  // the series at its longest (thinned past that) so each write is its largest.
+  tavvy::FileRecallBook recall(scratch.path());
+  tavvy::SeriesBook series(scratch.path());
+  tavvy::RoundRecord round;
+  round.lines = 25;
+  round.coins = 1;
+  round.winningLines = {1, 7};
+  round.win = 40;
+  for (int i = 0; i < tavvy::Series::kMostPoints; ++i) {
+    round.before = 5000 + i, round.after = round.before + 15;
+    series.Append(2, round, 6);
   }
-  std::sort(writes.begin(), writes.end());
-  std::printf("record write: median %.2f ms, 95th %.2f ms, max %.2f ms (%zu writes)\n", writes[writes.size() / 2],
-              writes[writes.size() * 95 / 100], writes.back(), writes.size());
+  Timed("recall append", [&](int i) {
+    round.before = 5000 + i, round.after = round.before + 15;
+    recall.Append(1, round);
+  });
+  Timed("series append (4096 points)", [&](int i) {
+    round.before = 9000 + i, round.after = round.before + 15;
+    series.Append(2, round, 6);
+  });
   std::printf("peak memory of this process after all of it: %.1f MB\n", tavvy::bench::PeakKiB() / 1024.0);
 }
 
@@ -330,6 +362,10 @@ int main(int argc, char* argv[]) {
   if (argc > 1 && std::strcmp(argv[1], "--first-paint") == 0) return FirstPaintRun(sinceMain);
   if (argc > 1 && std::strcmp(argv[1], "--animation") == 0) return AnimationRun();
   if (argc > 1 && std::strcmp(argv[1], "--responsiveness") == 0) return ResponsivenessRun();
+  if (argc > 1 && std::strcmp(argv[1], "--writes") == 0) {
+    Writes();
+    return 0;
+  }
   const QString self = QCoreApplication::applicationFilePath();
   QProcess xvfb;
   const QString display = tavvy::testing::StartXvfb(xvfb, 80);
