@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QShowEvent>
+#include <type_traits>
 
 #include "pictures.h"
 #include "placement.h"
@@ -14,26 +15,13 @@ namespace tavvy::about {
 
 namespace {
 
-// A picture of the game, sharp on any screen.
-class Picture final : public QWidget {
+// Nothing but a picture of the game, sharp on any screen: a still picture,
+// or a button.
+template <class Base>
+class Pictured final : public Base {
  public:
-  Picture(QWidget* parent, const QString& name) : QWidget(parent), name_(name) {}
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter painter(this);
-    DrawPicture(painter, QPointF(0, 0), name_);
-  }
-
- private:
-  QString name_;
-};
-
-// A button that is nothing but its picture.
-class PictureLink final : public QAbstractButton {
- public:
-  PictureLink(QWidget* parent, const QString& name) : QAbstractButton(parent), name_(name) {
-    setCursor(Qt::PointingHandCursor);
+  Pictured(QWidget* parent, const QString& name) : Base(parent), name_(name) {
+    if constexpr (std::is_base_of_v<QAbstractButton, Base>) this->setCursor(Qt::PointingHandCursor);
   }
 
  protected:
@@ -45,6 +33,8 @@ class PictureLink final : public QAbstractButton {
  private:
   QString name_;
 };
+using Picture = Pictured<QWidget>;
+using PictureLink = Pictured<QAbstractButton>;
 
 QFont Serif(qreal points) {
   QFont font(QStringLiteral("Times New Roman"));
