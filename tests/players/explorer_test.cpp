@@ -181,6 +181,15 @@ const Feature kFeatures[] = {
        t.ui().RunUntil([&] { return m.p.games >= 2; }, 600000);
        m.Fire(m.AutoplayOffDown());
      }},
+    {"autoplay to its limit",
+     [](Table& t) {
+       Machine& m = t.machine();
+       m.p.autostopspins = 2;
+       t.Stage({2, 10, 22, 10, 2});
+       t.Stage({2, 1, 2, 1, 1});
+       m.Fire(m.AutoplayOnDown());
+       t.ui().RunUntil([&] { return m.m.autoplaying == 0; }, 600000);
+     }},
 };
 
 // What may arrive at any suspension: the exits first, then the player's inputs.
