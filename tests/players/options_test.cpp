@@ -489,8 +489,8 @@ TEST_F(OptionsLayout, EveryCaptionFitsItsControl) {
 TEST_F(OptionsLayout, ControlsKeepApart) {
   constexpr int kApart = 2;  // pixels between neighbours, at least
   const std::set<std::pair<std::string, std::string>> kLaidOver = {
-      {"fastslow", "speedlab"},  // the chosen speed covers the hint
-      {"sounds1", "sounds2"},    // OFF's ground tucks under ON, as it always did
+      {"fastslow", "speedlab"},      // the chosen speed covers the hint
+      {"sounds1", "sounds2"},        // OFF's ground tucks under ON, as it always did
       {"Amtpayout1", "Amtpayout2"},  // Loose's ground ends a pixel into the next
   };
   p_ = Played();
