@@ -19,6 +19,8 @@ namespace tavvy {
 namespace {
 
 constexpr const char* kTitle = "TavvySlots";
+// Pixels between the name prompt and the name box, so the two never meet.
+constexpr int kNameGap = 4;
 
 // Positions are kept in twips as the window was laid out; 15 make a pixel.
 int Px(int twips) { return (twips * 2 + 15) / 30; }
@@ -168,8 +170,10 @@ QRadioButton* Option(QWidget* parent, QButtonGroup* group, int id, const QString
                      const QColor& back) {
   auto* button = new QRadioButton(caption, parent);
   button->setObjectName(name);
-  button->setGeometry(at);
   button->setFont(Plain());
+  // The style's indicator and the free face may need more than the window
+  // gave; the button grows to the right rather than cut its caption.
+  button->setGeometry(at.adjusted(0, 0, qMax(0, button->sizeHint().width() - at.width()), 0));
   Colour(button, text, back);
   group->addButton(button, id);
   return button;
@@ -210,18 +214,21 @@ void OptionsWindow::Build() {
   main->setObjectName(QStringLiteral("Framemain"));
   main->setGeometry(Twips(0, 0, 7275, 8775));
 
-  // The name box sits in the gap between the two phrases.
-  QLabel* prompt = Label(main, "lblplayername", Twips(240, 360, 4200, 255), Serif(9.75), kBlue,
-                         Qt::transparent, false,
-                         QStringLiteral("Input Players Name") + QString(36, QLatin1Char(' ')) +
-                             QStringLiteral("Then Enter"));
-  // The free serif face runs a little wider; the last word must not be cut.
-  prompt->resize(qMax(prompt->width(), prompt->sizeHint().width()), prompt->height());
   player1_ = new QLineEdit(main);
   player1_->setObjectName(QStringLiteral("player1"));
   player1_->setGeometry(Twips(1900, 240, 1455, 375));
   player1_->setFont(Serif(9.75));
   player1_->installEventFilter(this);
+  // The name box sits between the two phrases. The free serif face runs a
+  // little wider than the one the window was drawn with, so the first phrase
+  // starts early enough to end clear of the box.
+  QLabel* prompt = Label(main, "lblplayername", Twips(240, 360, 1650, 255), Serif(9.75), kBlue,
+                         Qt::transparent, false, QStringLiteral("Input Players Name"));
+  const int promptWidth = qMax(prompt->width(), prompt->sizeHint().width());
+  prompt->setGeometry(qMin(prompt->x(), player1_->x() - kNameGap - promptWidth), prompt->y(),
+                      promptWidth, prompt->height());
+  Label(main, "lblthenenter", Twips(3660, 360, 1020, 255), Serif(9.75), kBlue, Qt::transparent, false,
+        QStringLiteral("Then Enter"));
 
   stats_[0] = Label(main, "lblcurrentplayer", Twips(100, 720, 3375, 300), Serif(9.75), kRed,
                     Qt::white, true);
