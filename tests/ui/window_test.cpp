@@ -534,6 +534,7 @@ class WindowTest : public QObject {
       machine.Fire(machine.DoublebuttonDown());
       const bool open = Until([&] { return W({Ctl::betred})->isVisible() && W({Ctl::betred})->isEnabled() && window.Loop().Idle(); });
       const QRect card = W({Ctl::piccardholder})->geometry();
+      window.setFocus();  // no key framed by earlier keyboard play
       const QImage shot = window.grab().toImage();
       machine.Fire([&machine] { machine.CancelbetClick(); });
       const QImage left = shot.copy(card.left() - 16, card.top(), 16, card.height());
