@@ -226,8 +226,12 @@ QWidget* MainWindow::Create(const ControlRow& row, QWidget* parent) {
     case Kind::Message: {
       auto* label = new QLabel(parent);
       label->setTextFormat(Qt::PlainText);
-      label->setFont(FontOf(row.face));
-      label->setProperty(kBaseFont, FontOf(row.face));
+      QFont font = FontOf(row.face);
+      // Dark text on the grey panel: the usual vertical-only hinting thins
+      // the bold face's stems until it reads as regular; full hinting keeps them whole.
+      if (row.kind == Kind::Message) font.setHintingPreference(QFont::PreferFullHinting);
+      label->setFont(font);
+      label->setProperty(kBaseFont, font);
       SetLabelColour(label, row.colour);
       if (row.kind == Kind::Message) {
         label->setFrameStyle(QFrame::Panel | QFrame::Raised);
