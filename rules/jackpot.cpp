@@ -20,6 +20,10 @@ constexpr int kNose = 255;
 constexpr int kStride = 100;           // most a horse moves in one tick
 constexpr int kWinnerLeft = 9820;
 constexpr int kFlashTicks = 100;
+// The race field stands a little right of and below where the gamble and the
+// pay table show the same frame; the race puts it back when it ends.
+constexpr int kFieldLeft = 1000, kFieldTop = 680;
+constexpr int kFrameLeft = 950, kFrameTop = 675;
 
 // Where the WINNER banner stands beside each lane, from the top; horse i runs in lane i.
 constexpr std::array<int, kHorses + 1> kWinnerTops{0, 840, 1400, 1940, 2480, 3020, 3580, 4120, 4630, 5200, 5700};
@@ -63,7 +67,7 @@ Task Machine::tmrbell_Timer() {
   ui_.ShowAll(C::Picture, false);
   ui_.Show({C::Line1}, true);
   ui_.Show({C::jackpotframe}, true);
-  ui_.Move({C::jackpotframe}, 1000, 680);
+  ui_.Move({C::jackpotframe}, kFieldLeft, kFieldTop);
   ui_.StopTimer(Timer::tmrbell);
   ui_.SetInterval(Timer::tmrdecidejackpot, kRaceTick);
   ui_.StartTimer(Timer::tmrdecidejackpot);
@@ -122,6 +126,7 @@ void Machine::tmrflashwinner_Timer() {
   ui_.Show({C::freespinslab}, false);
   ui_.Show({C::spinsleft}, false);
   ui_.Show({C::jackpotframe}, false);
+  ui_.Move({C::jackpotframe}, kFrameLeft, kFrameTop);
   m.jackpotdraw = 0;
   ui_.Enable({C::btnopenmenu}, true);
   ui_.StopTimer(Timer::tmrflashwinner);

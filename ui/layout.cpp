@@ -114,7 +114,8 @@ std::vector<ControlRow> Build() {
   std::vector<ControlRow> rows;
   // The lightweight layer.
   rows.push_back(Text({C::panelbank}, K::AutoLabel, 1750, 165, 0, 0, F::Times14, kWhite));
-  rows.push_back(Text({C::Lblcredit}, K::AutoLabel, 3000, 255, 0, 0, F::Times9, kWhite));
+  // The credit in dollars stops short of the LINES caption painted at x 252.
+  rows.push_back(Text({C::Lblcredit}, K::FitLabel, 3000, 255, 720, 0, F::Times9, kWhite));
   rows.push_back(Text({C::lbllines}, K::AutoLabel, 4800, 165, 0, 0, F::Times15, kWhite));
   rows.push_back(Text({C::lbltotallast}, K::AutoLabel, 7500, 165, 0, 0, F::Times15, kWhite));
   rows.push_back(Text({C::labwin}, K::AutoLabel, 9345, 195, 0, 0, F::Times15, kWhite));

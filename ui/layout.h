@@ -11,6 +11,8 @@ namespace tavvy::ui {
 enum class Kind {
   Label,        // transparent text of a fixed size
   AutoLabel,    // transparent text that grows rightwards from its left edge
+  FitLabel,     // transparent text in a room of fixed width, one line of its font
+                // tall: a text too long for the room is drawn in a smaller font
   Image,        // lightweight picture, unscaled
   StretchImage, // lightweight picture scaled to its size
   Box,          // windowed picture box, optionally filled

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -55,7 +56,25 @@ constexpr const char* kListNames[] = {"ImageList1", "ImageList2", "imagelistcard
                                       "ImageListbacks", "linepics", "race"};
 
 constexpr const char* kAutoSize = "autosize";
+constexpr const char* kFit = "fit";
 constexpr const char* kBaseFont = "baseFont";
+
+// The label's font at the scene's scale, shrunk when its text is wider than
+// a fitting label's room.
+void ScaleFont(QLabel* label, double scale) {
+  QFont font = label->property(kBaseFont).value<QFont>();
+  font.setPointSizeF(font.pointSizeF() * scale);
+  if (label->property(kFit).toBool()) {
+    const auto wide = [&label](const QFont& f) {
+      const QFontMetricsF metrics(f);
+      return std::max(metrics.horizontalAdvance(label->text()), metrics.boundingRect(label->text()).right());
+    };
+    const double room = label->width();
+    if (wide(font) > room) font.setPointSizeF(font.pointSizeF() * room / wide(font));
+    while (wide(font) > room && font.pointSizeF() > 1) font.setPointSizeF(font.pointSizeF() - 0.25);
+  }
+  label->setFont(font);
+}
 
 const char* kNoMoney =
     "Not enough credit for this bet !, reduce your bet or click the \"Insert Credit Button\" for more credit.";
@@ -94,7 +113,8 @@ void MainWindow::Build() {
     QWidget* w = Create(row, parent);
     widgets_[Key(row.ref)] = w;
     const bool sized = row.kind != Kind::AutoLabel && row.kind != Kind::Line;
-    Place(w, QRect(Px(row.x), Px(row.y), sized ? Px(row.w) : 0, sized ? Px(row.h) : 0));
+    const int h = row.kind == Kind::FitLabel ? QFontMetrics(FontOf(row.face)).height() : sized ? Px(row.h) : 0;
+    Place(w, QRect(Px(row.x), Px(row.y), sized ? Px(row.w) : 0, h));
     if (*row.tooltip) w->setToolTip(QString::fromLatin1(row.tooltip));
     if (row.ref.id == C::Line1)
       static_cast<LineItem*>(w)->SetLine(QLine(Px(kStartLine.x1), Px(kStartLine.y1), Px(kStartLine.x2), Px(kStartLine.y2)),
@@ -167,12 +187,8 @@ void MainWindow::Apply(QWidget* w) {
   }
   const QPoint topLeft(at(logical.x()) + static_cast<int>(offset.x()), at(logical.y()) + static_cast<int>(offset.y()));
   auto* label = qobject_cast<QLabel*>(w);
-  if (label) {
-    QFont font = label->property(kBaseFont).value<QFont>();
-    font.setPointSizeF(font.pointSizeF() * scale_);
-    label->setFont(font);
-  }
   if (logical.width() == 0 && label) {  // a self-sizing label: only its left edge is placed
+    ScaleFont(label, scale_);
     label->move(topLeft);
     label->adjustSize();
     return;
@@ -181,6 +197,7 @@ void MainWindow::Apply(QWidget* w) {
   const QPoint bottomRight(at(logical.x() + logical.width()) + static_cast<int>(offset.x()),
                            at(logical.y() + logical.height()) + static_cast<int>(offset.y()));
   w->setGeometry(QRect(topLeft, bottomRight - QPoint(1, 1)));
+  if (label) ScaleFont(label, scale_);
 }
 
 void MainWindow::Relayout() {
@@ -205,11 +222,16 @@ QWidget* MainWindow::Create(const ControlRow& row, QWidget* parent) {
   switch (row.kind) {
     case Kind::Label:
     case Kind::AutoLabel:
+    case Kind::FitLabel:
     case Kind::Message: {
       auto* label = new QLabel(parent);
       label->setTextFormat(Qt::PlainText);
-      label->setFont(FontOf(row.face));
-      label->setProperty(kBaseFont, FontOf(row.face));
+      QFont font = FontOf(row.face);
+      // Dark text on the grey panel: the usual vertical-only hinting thins
+      // the bold face's stems until it reads as regular; full hinting keeps them whole.
+      if (row.kind == Kind::Message) font.setHintingPreference(QFont::PreferFullHinting);
+      label->setFont(font);
+      label->setProperty(kBaseFont, font);
       SetLabelColour(label, row.colour);
       if (row.kind == Kind::Message) {
         label->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -221,6 +243,7 @@ QWidget* MainWindow::Create(const ControlRow& row, QWidget* parent) {
         label->setText(QString::fromLatin1(kNoMoney));
       }
       label->setProperty(kAutoSize, row.kind == Kind::AutoLabel);
+      label->setProperty(kFit, row.kind == Kind::FitLabel);
       if (row.ref.id == C::risklab) label->setText(QStringLiteral("At Risk"));
       return label;
     }
@@ -352,6 +375,7 @@ void MainWindow::SetText(ControlRef c, const std::string& text) {
     label->setText(q);
     // Self-sizing labels grow to the right from their left edge.
     if (label->property(kAutoSize).toBool()) label->adjustSize();
+    if (label->property(kFit).toBool()) ScaleFont(label, scale_);
     Spoke(c, w, q);
   } else if (auto* button = qobject_cast<QPushButton*>(w)) {
     button->setText(q);

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <iterator>
 #include <memory>
 
@@ -120,6 +121,43 @@ TEST_F(Pictures, StripCellsAreTheMachinesSymbols) {
                 << "reel " << reel << " cell " << cell << " should be " << symbol;
         }
     }
+}
+
+// The history cards stand on dark slots: each suit, black as well as red,
+// must stand out from what surrounds it there, and red suits stay red.
+TEST_F(Pictures, HistorySuitsShowOnTheDarkSlots) {
+    const QColor slot(20, 10, 30);  // the gamble table's history slot
+    struct Suit {
+        const char *name;
+        bool red;
+    };
+    const Suit kSuits[] = {{"imagelistcards/6", true}, {"imagelistcards/7", false},
+                           {"imagelistcards/8", true}, {"imagelistcards/9", false}};
+    // The picture as it shows on the slot.
+    const auto onSlot = [&slot](const QImage &picture, int x, int y) {
+        const QColor c = picture.pixelColor(x, y);
+        const double a = c.alphaF();
+        return QColor::fromRgbF(c.redF() * a + slot.redF() * (1 - a), c.greenF() * a + slot.greenF() * (1 - a),
+                                c.blueF() * a + slot.blueF() * (1 - a));
+    };
+    const auto lightness = [](const QColor &c) { return 0.299 * c.red() + 0.587 * c.green() + 0.114 * c.blue(); };
+    for (const Suit &suit : kSuits)
+        for (const char *size : {"", "@2x"}) {
+            const QImage picture = load(QString(suit.name) + size).convertToFormat(QImage::Format_ARGB32);
+            const int k = picture.width() / 28;  // pixels per designed pixel
+            const QColor ink = onSlot(picture, 14 * k, 14 * k);
+            // Around the suit, inside the 28-pixel cell: its four sides' middles.
+            for (const QPoint around : {QPoint(14, 3), QPoint(14, 25), QPoint(3, 14), QPoint(25, 14)}) {
+                const QColor there = onSlot(picture, around.x() * k, around.y() * k);
+                EXPECT_GT(std::abs(lightness(there) - lightness(ink)), 100)
+                    << suit.name << size << " at " << around.x() << "," << around.y();
+            }
+            if (suit.red) {
+                EXPECT_TRUE(ink.red() > 150 && ink.green() < 80 && ink.blue() < 80) << suit.name << size;
+            } else {
+                EXPECT_LT(lightness(ink), 60) << suit.name << size;
+            }
+        }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "popup.h"
 #include "game.h"
 #include "layout.h"
+#include "numbers.h"
 #include "qt_store.h"
 #include "random.h"
 #include "until.h"
@@ -172,6 +173,43 @@ class WindowTest : public QObject {
     QFETCH(bool, visible);
     QCOMPARE(W(control)->geometry(), geometry);
     QCOMPARE(!W(control)->isHidden(), visible);
+  }
+
+  // The credit in dollars keeps to its room before the LINES caption painted
+  // at x 251, however long the amount: a long one is drawn smaller, one that
+  // fits at the designed size.
+  void creditKeepsToItsRoom_data() {
+    QTest::addColumn<qlonglong>("cents");
+    QTest::addColumn<bool>("designedSize");
+    QTest::newRow("$ 0") << 0LL << true;
+    QTest::newRow("$ 49.75") << 4975LL << true;
+    QTest::newRow("$ 2049.75") << 204975LL << false;
+    QTest::newRow("$ 10549.75") << 1054975LL << false;
+    QTest::newRow("$ 999999.99") << 99999999LL << false;
+  }
+  void creditKeepsToItsRoom() {
+    QFETCH(qlonglong, cents);
+    QFETCH(bool, designedSize);
+    constexpr int kLinesCaption = 251;
+    auto& window = game_->window;
+    auto* label = static_cast<QLabel*>(W({Ctl::Lblcredit}));
+    const QRect room = label->geometry();
+    QVERIFY(room.right() < kLinesCaption);
+    window.SetText({Ctl::Lblcredit}, "");
+    const QImage bare = window.grab().toImage();
+    window.SetText({Ctl::Lblcredit}, tavvy::MoneyText(cents));
+    const QImage shown = window.grab().toImage();
+    const double points = label->font().pointSizeF();
+    game_->machine.ShowBank();
+    // What the text changed on the display strip, between the credit in coins and WIN.
+    QRect drawn;
+    for (int y = 0; y < 45; ++y)
+      for (int x = 110; x < 400; ++x)
+        if (shown.pixel(x, y) != bare.pixel(x, y)) drawn |= QRect(x, y, 1, 1);
+    QVERIFY(!drawn.isEmpty());
+    QVERIFY2(room.contains(drawn) && drawn.right() < kLinesCaption,
+             qPrintable(QString("drawn over x %1..%2, y %3..%4").arg(drawn.left()).arg(drawn.right()).arg(drawn.top()).arg(drawn.bottom())));
+    QCOMPARE(points == 9.75, designedSize);
   }
 
   // Each upper control covers the lower one where they overlap.
@@ -472,6 +510,79 @@ class WindowTest : public QObject {
     QVERIFY(tavvy::testing::Until([this] { return !W({Ctl::betred})->isVisible() && game_->window.Loop().Idle(); }));
     QWidget* now = QApplication::focusWidget();
     QVERIFY(now && Framed(now));
+  }
+
+  // The jackpot race: the horses blend into the track, with no box of
+  // another green around them; and once it has run, the gamble looks beside
+  // the card as it did before any race.
+  void raceLeavesNoTrace() {
+    tavvy::Machine& machine = game_->machine;
+    auto& window = game_->window;
+    machine.p.reelspeed = 1;
+    using tavvy::testing::Until;
+    const auto rest = [&] { return Until([&] { return Settled() && window.KeyPreview() && !W({Ctl::betred})->isVisible(); }); };
+    const auto win = [&] {
+      if (machine.p.bank < machine.TotalBet()) machine.Fire(machine.CoinsinDown());
+      window.Show({Ctl::coinsin}, true);
+      if (!rest()) return false;
+      random_.QueueSpin({2, 3, 8, 10, 7});  // pays 50
+      QTest::keyClick(&window, Qt::Key_Space);
+      return Until([&] { return Text(Ctl::labwin) == "50" && Settled() && window.KeyPreview(); });
+    };
+    // The window beside the card, on each side, in an open gamble.
+    const auto besideCard = [&] {
+      machine.Fire(machine.DoublebuttonDown());
+      const bool open = Until([&] { return W({Ctl::betred})->isVisible() && W({Ctl::betred})->isEnabled() && window.Loop().Idle(); });
+      const QRect card = W({Ctl::piccardholder})->geometry();
+      window.setFocus();  // no key framed by earlier keyboard play
+      const QImage shot = window.grab().toImage();
+      machine.Fire([&machine] { machine.CancelbetClick(); });
+      const QImage left = shot.copy(card.left() - 16, card.top(), 16, card.height());
+      const QImage right = shot.copy(card.right() + 1, card.top(), 16, card.height());
+      return open ? std::make_pair(left, right) : std::make_pair(QImage(), QImage());
+    };
+    QVERIFY(win());
+    const auto before = besideCard();
+    QVERIFY(!before.first.isNull());
+    QVERIFY(rest());
+
+    if (machine.p.bank < machine.TotalBet()) machine.Fire(machine.CoinsinDown());
+    window.Show({Ctl::coinsin}, true);
+    QVERIFY(rest());
+    random_.queue.push_back(tavvy::ScriptedRandom::For(1, 300));  // the jackpot feature
+    random_.onEmpty = [this] { random_.queue.push_back(0.9); };
+    QTest::keyClick(&window, Qt::Key_Space);
+    QVERIFY(Until([&] { return window.TimerRunning(tavvy::Timer::tmrdecidejackpot) && window.Loop().Idle(); }));
+    // Each horse's corners show the track as it is where no horse runs.
+    const QImage racing = window.grab().toImage();
+    for (int i = 1; i <= 10; ++i) window.Show({Ctl::horse, i}, false);
+    const QImage track = window.grab().toImage();
+    for (int i = 1; i <= 10; ++i) window.Show({Ctl::horse, i}, true);
+    for (int i = 1; i <= 10; ++i) {
+      const QRect horse = W({Ctl::horse, i})->geometry();
+      for (const QPoint corner : {horse.topLeft(), horse.topRight() - QPoint(2, 0), horse.bottomLeft() - QPoint(0, 2),
+                                  horse.bottomRight() - QPoint(2, 2)})
+        for (int dy = 0; dy < 3; ++dy)
+          for (int dx = 0; dx < 3; ++dx) {
+            const QPoint at = corner + QPoint(dx, dy);
+            QVERIFY2(racing.pixel(at) == track.pixel(at), qPrintable(QString("horse %1 at %2,%3").arg(i).arg(at.x()).arg(at.y())));
+          }
+    }
+    // The race run out tick by tick.
+    for (const tavvy::Timer t : {tavvy::Timer::tmrdecidejackpot, tavvy::Timer::tmrflashwinner})
+      while (window.TimerRunning(t)) {
+        QVERIFY(Until([&] { return window.Loop().Idle(); }));
+        machine.Fire(machine.OnTimer(t));
+      }
+    random_.onEmpty = nullptr;
+    random_.queue.clear();
+
+    QVERIFY(win());
+    const auto after = besideCard();
+    QVERIFY(!after.first.isNull());
+    QVERIFY(rest());
+    QCOMPARE(after.first, before.first);
+    QCOMPARE(after.second, before.second);
   }
 
   // The reality check, once its minutes have passed and only between spins:

@@ -3,8 +3,10 @@
 // gamble.png, paytable.png and race.png; then lastgames.png (and @2x) at the
 // winning spin, lastgames-gamble.png at the card and autolimits.png; then
 // about.png, options.png and popup.png, each with its @2x twin as a 200 %
-// screen shows it; then, after a long play on the fake clock,
-// lastgames-series.png at a free spin and statistics.png and statistics@2x.png.
+// screen shows it; then gamble-after-race.png once the race has run out,
+// nomoney.png (too little credit) and credit-long.png; then, after a long
+// play on the fake clock, lastgames-series.png at a free spin and
+// statistics.png and statistics@2x.png.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -171,6 +173,43 @@ int main(int argc, char* argv[]) {
     ok = SaveTwice(*window, out.filePath(QStringLiteral("%1@2x.png").arg(QLatin1String(name)))) && ok;
     window->hide();
   }
+
+  // The race run out tick by tick, then a gamble as after any spin: nothing
+  // of the race may show around the card.
+  for (const tavvy::Timer t : {tavvy::Timer::tmrdecidejackpot, tavvy::Timer::tmrflashwinner})
+    while (game.window.TimerRunning(t)) machine.Fire(machine.OnTimer(t));
+  random.onEmpty = nullptr;
+  random.queue.clear();
+  const auto ready = [&] {
+    for (int i = 0; i < 200 && !(machine.CurrentPhase() == tavvy::Phase::Ready && game.window.KeyPreview()); ++i) RunFor(50);
+  };
+  ready();
+  random.QueueSpin({2, 3, 8, 10, 7});
+  machine.Fire(machine.KeyPress(' '));
+  for (int i = 0; i < 200 && !game.window.Widget({tavvy::Ctl::doublebutton})->isEnabled(); ++i) RunFor(50);
+  machine.Fire(machine.DoublebuttonDown());
+  RunFor(1200);
+  random.queue.push_back(tavvy::ScriptedRandom::For(2, 4));  // a club: black shows in the history
+  machine.Fire(machine.BetColour(false));
+  RunFor(300);
+  ok = Save(game.window, out.filePath("gamble-after-race.png")) && ok;
+  machine.CancelbetClick();
+  ready();
+
+  // Too little credit for the bet: the no-credit panel, and the credit in
+  // dollars at its longest.
+  const auto bank = machine.p.bank;
+  machine.p.bank = 0;
+  machine.Fire(machine.KeyPress(' '));
+  RunFor(300);
+  ok = Save(game.window, out.filePath("nomoney.png")) && ok;
+  game.window.Show({tavvy::Ctl::pannomoney}, false);
+  machine.p.bank = 99999999;
+  machine.ShowBank();
+  RunFor(100);
+  ok = Save(game.window, out.filePath("credit-long.png")) && ok;
+  machine.p.bank = bank;
+  machine.ShowBank();
 
   std::vector<tavvy::RoundRecord> rounds;
   const tavvy::Series series = LongPlay(20000, rounds);

@@ -154,11 +154,16 @@ QImage card(int suit) {  // suit 0-3 aces, 4 the joker
     return img;
 }
 
+// A history card: the suit on a light card face, so black suits show on the
+// dark history slots as well as red ones.
 QImage smallSuit(int suit) {
     QImage img = canvas(28, 28);
     QPainter p(&img);
     prepare(p);
-    drawSuit(p, suit, QRectF(2, 2, 24, 24));
+    p.setPen(QPen(QColor(60, 60, 60), 1));
+    p.setBrush(twoTone(0, 28, Qt::white, QColor(238, 236, 228)));
+    p.drawRoundedRect(QRectF(0.5, 0.5, 27, 27), 4, 4);
+    drawSuit(p, suit, QRectF(4, 4, 20, 20));
     return img;
 }
 

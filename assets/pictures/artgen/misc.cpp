@@ -108,13 +108,10 @@ QImage winner() {
     return d.done();
 }
 
-// One frame of the gallop (phase 0..1), drawn at twice size then halved.
+// One frame of the gallop (phase 0..1), drawn at twice size then halved, on
+// nothing: the race field shows around it, whatever lane it runs in.
 QImage horse(qreal phase, QColor silk, QColor silk2) {
     Painter d(60, 34);
-    QLinearGradient turf(0, 0, 0, 34);
-    turf.setColorAt(0, QColor(70, 160, 60));
-    turf.setColorAt(1, QColor(50, 130, 45));
-    d.p.fillRect(d.rect(), turf);
     QPainter &p = d.p;
     p.scale(0.5, 0.5);
     const qreal a = phase * 2 * M_PI;
