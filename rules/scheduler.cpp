@@ -216,6 +216,14 @@ bool Scheduler::RunNext(long long until) {
   return true;
 }
 
+bool Scheduler::Holding() const {
+  if (!held_.empty()) return true;
+  for (const auto& entry : stack_)
+    for (const Held& held : entry->dispatch)
+      if (held.timer < 0) return true;
+  return false;
+}
+
 std::optional<long long> Scheduler::NextWake() const {
   if (!stack_.empty()) {
     const Entry& top = *stack_.back();

@@ -96,6 +96,12 @@ class Scheduler {
   // stack waits for an answer.
   std::optional<long long> NextWake() const;
   bool Idle() const { return stack_.empty(); }
+  // An input of the player waits for its turn.
+  bool Holding() const;
+  // A handler is running now (this is a call from inside it).
+  bool Running() const { return inRun_ || running_ != nullptr; }
+  // The top handler waits on a box, answered or not, and has not gone on yet.
+  bool Asking() const { return !stack_.empty() && stack_.back()->wait == Wait::Answer; }
   int Depth() const { return static_cast<int>(stack_.size()); }
   // Destroys every suspended handler, top down, and drops the inputs that
   // wait: nothing the exit interrupted ever resumes.

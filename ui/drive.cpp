@@ -36,6 +36,11 @@ void MainWindow::DriveLoop() {
 
 void MainWindow::Arm() {
   MarkLimits();
+  // Once the press has run as far as it goes now, not from inside it.
+  if (releaseLate_ && !loop_.Holding() && !loop_.Running() && !loop_.Asking()) {
+    releaseLate_ = false;
+    ApplyRelease();
+  }
   const auto next = loop_.NextWake();
   if (!next || shutDown_) {
     wake_.stop();

@@ -277,6 +277,7 @@ void MainWindow::Hold(ControlRef button, std::function<void()> down, ControlRef 
     // Which button comes back is decided at the release: the press may
     // still be waiting for its turn, or for a message box, until then.
     released_ = [b, twin, releaseShowsTwin] { return !releaseShowsTwin || releaseShowsTwin() ? twin : b; };
+    releaseLate_ = false;
     if (machine_ && !shutDown_ && down) down();
     // A press that came from the keyboard, or a box that swallowed the
     // release: the button must still come back.
@@ -568,7 +569,10 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
   if (e->type() == QEvent::FocusOut) FocusedOut(watched, *static_cast<QFocusEvent*>(e));
   if (e->type() == QEvent::MouseMove) MouseMoved(watched, static_cast<QMouseEvent*>(e));
   if (e->type() == QEvent::MouseButtonRelease && released_) {
-    ApplyRelease();
+    if (loop_.Holding() || loop_.Asking())
+      releaseLate_ = true;
+    else
+      ApplyRelease();
     return false;
   }
   if (e->type() != QEvent::KeyPress) return false;

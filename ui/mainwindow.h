@@ -173,6 +173,9 @@ class MainWindow final : public QWidget, public Controls {
   bool busy_ = false;
   // What the release of the held button shows again, decided when it comes.
   std::function<QWidget*()> released_;
+  // Released while its press still waited for its turn, or for a box it
+  // opened: which button comes back is decided once the press has acted.
+  bool releaseLate_ = false;
   QElapsedTimer clock_;
   QPointer<Popup> popup_;
   // The framed button Enter pressed, or the game took away, until the focus settles.

@@ -290,6 +290,50 @@ class WindowTest : public QObject {
     game_->window.Show({Ctl::pannomoney}, false);
   }
 
+  // AUTO ON pressed while a spin of the player's own turns, or the first
+  // time ever, when its notice opens: the release's choice of the button it
+  // brings back waits for the press to act; AUTO OFF shows once autoplay is
+  // on, never neither of them.
+  void autoOnReleaseShowsAutoOff_data() {
+    QTest::addColumn<bool>("inASpin");
+    QTest::newRow("in a spin") << true;
+    QTest::newRow("first ever, with its notice") << false;
+  }
+  void autoOnReleaseShowsAutoOff() {
+    QFETCH(bool, inASpin);
+    tavvy::Machine& machine = game_->machine;
+    machine.p.reelspeed = 1;
+    machine.m.autoplaynotice = inASpin ? -1 : 0;
+    store_->Set("morvaneslot", "notice", "autoplay", inASpin ? "-1" : "0");
+    if (machine.p.bank < 20 * machine.TotalBet()) machine.Fire(machine.CoinsinDown());
+    game_->window.Show({Ctl::coinsin}, true);
+    QVERIFY(tavvy::testing::Until([&] { return game_->window.Loop().Idle() && game_->window.KeyPreview(); }));
+    for (int i = 0; i < 6; ++i) random_.QueueSpin({2, 1, 2, 1, 1});  // no win
+    if (inASpin) {
+      machine.Fire(machine.StartSpin());
+      QCOMPARE(machine.CurrentPhase(), tavvy::Phase::Spinning);
+    }
+    QWidget* on = W({Ctl::autoplayon});
+    QWidget* off = W({Ctl::autoplayoff});
+    QTest::mousePress(on, Qt::LeftButton);
+    QTest::mouseRelease(on, Qt::LeftButton);
+    if (!inASpin) {
+      QVERIFY(tavvy::testing::Until([] { return QApplication::activeModalWidget() != nullptr; }));
+      QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Return);
+    }
+    QVERIFY(tavvy::testing::Until([&] { return machine.m.autoplaying != 0; }));
+    QVERIFY(tavvy::testing::Until([&] { return !off->isHidden(); }, 5000));
+    QVERIFY(on->isHidden());
+    QTest::mousePress(off, Qt::LeftButton);
+    QTest::mouseRelease(off, Qt::LeftButton);
+    QVERIFY(tavvy::testing::Until([&] { return machine.m.autoplaying == 0 && !on->isHidden(); }));
+    QVERIFY(tavvy::testing::Until([&] { return game_->window.Loop().Idle(); }));
+    random_.queue.clear();
+    // Offscreen, no window takes the activation back from a closed box.
+    game_->window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&game_->window));
+  }
+
   // Only enabled markers draw: outside the payline view, 1 to 25 draw nothing.
   void disabledMarkerDrawsNothing() {
     for (int k = 1; k <= 6; ++k) game_->window.Show({Ctl::Lineflash, k}, false);
