@@ -123,47 +123,11 @@ std::vector<RoundRecord> RoundsFromJson(const QByteArray& json, bool* damaged) {
   return rounds;
 }
 
-QString FileRecallBook::FileOf(int slot) const { return folder_ + QStringLiteral("/recall-player%1.json").arg(slot); }
-
-FileRecallBook::Slot& FileRecallBook::Load(int slot) {
-  auto [it, fresh] = loaded_.try_emplace(slot);
-  Slot& s = it->second;
-  if (!fresh) return s;
-  const SlotFile read = ReadSlotFile(FileOf(slot));
-  s.usable = read.usable;
-  if (!read.present || !read.usable) return s;
-  bool damaged = false;
-  s.rounds = RoundsFromJson(read.bytes, &damaged);
-  if (damaged) s.keepAside = read.bytes;
-  return s;
-}
-
-std::vector<RoundRecord> FileRecallBook::Rounds(int slot) { return Load(slot).rounds; }
-
-FileRecallBook::FileRecallBook(QtSettingsStore& store)
-    : folder_(store.Folder()), report_(store.report), store_(&store) {
-  store.onFlushed = [this] { WritePending(); };
-}
-
-FileRecallBook::~FileRecallBook() {
-  if (store_) store_->onFlushed = nullptr;
-}
-
 void FileRecallBook::Append(int slot, const RoundRecord& round) {
-  Slot& s = Load(slot);
-  s.rounds.push_back(round);
-  if (s.rounds.size() > static_cast<std::size_t>(kRecalledRounds)) s.rounds.erase(s.rounds.begin(), s.rounds.end() - kRecalledRounds);
-  Save(slot, s);
-  WritePending();
-}
-
-void FileRecallBook::WritePending() {
-  for (auto& [slot, s] : loaded_)
-    if (s.pending) Save(slot, s);
-}
-
-void FileRecallBook::Save(int slot, Slot& s) {
-  s.pending = !WriteSlotFile(report_, FileOf(slot), s.usable, RoundsToJson(s.rounds), s.keepAside);
+  std::vector<RoundRecord>& rounds = files_.Of(slot);
+  rounds.push_back(round);
+  if (rounds.size() > static_cast<std::size_t>(kRecalledRounds)) rounds.erase(rounds.begin(), rounds.end() - kRecalledRounds);
+  files_.Changed(slot);
 }
 
 }  // namespace tavvy

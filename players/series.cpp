@@ -183,50 +183,10 @@ Series SeriesFromText(const QByteArray& text, bool* damaged) {
   return s;
 }
 
-SeriesBook::SeriesBook(QtSettingsStore& store)
-    : folder_(store.Folder()), report_(store.report), store_(&store), flushedBefore_(store.onFlushed) {
-  store.onFlushed = [this] {
-    if (flushedBefore_) flushedBefore_();
-    WritePending();
-  };
-}
-
-SeriesBook::~SeriesBook() {
-  if (store_) store_->onFlushed = flushedBefore_;
-}
-
-QString SeriesBook::FileOf(int slot) const { return folder_ + QStringLiteral("/series-player%1").arg(slot); }
-
-SeriesBook::Slot& SeriesBook::Load(int slot) {
-  auto [it, fresh] = loaded_.try_emplace(slot);
-  Slot& s = it->second;
-  if (!fresh) return s;
-  const SlotFile read = ReadSlotFile(FileOf(slot));
-  s.usable = read.usable;
-  if (!read.present || !read.usable) return s;
-  bool damaged = false;
-  s.series = SeriesFromText(read.bytes, &damaged);
-  if (damaged) s.keepAside = read.bytes;
-  return s;
-}
-
-const Series& SeriesBook::Of(int slot) { return Load(slot).series; }
-
 void SeriesBook::Append(int slot, const RoundRecord& round, int level) {
-  Slot& s = Load(slot);
-  s.series.Add(round, level);
-  if (round.kind != RoundRecord::Kind::credit) s.sittingNet += round.after - round.before;
-  Save(slot, s);
-  WritePending();
-}
-
-void SeriesBook::WritePending() {
-  for (auto& [slot, s] : loaded_)
-    if (s.pending) Save(slot, s);
-}
-
-void SeriesBook::Save(int slot, Slot& s) {
-  s.pending = !WriteSlotFile(report_, FileOf(slot), s.usable, SeriesToText(s.series), s.keepAside);
+  files_.Of(slot).Add(round, level);
+  if (round.kind != RoundRecord::Kind::credit) sittingNet_[slot] += round.after - round.before;
+  files_.Changed(slot);
 }
 
 }  // namespace tavvy

@@ -15,6 +15,7 @@
 #include "qt_store.h"
 #include "recall.h"
 #include "safe_file.h"
+#include "slot_files.h"
 
 namespace tavvy {
 
@@ -64,44 +65,27 @@ QByteArray SeriesToText(const Series& series);
 // What does not read is skipped, and `damaged` set.
 Series SeriesFromText(const QByteArray& text, bool* damaged = nullptr);
 
-// A slot's file that cannot be written keeps the series in memory and is
-// written again at the next append, or the store's next flush, that can; one
-// that does not read whole is kept aside before it is written again.
+// Kept per slot through SlotFiles: a file that cannot be written keeps the
+// series in memory, one that does not read whole is kept aside.
 class SeriesBook {
  public:
   explicit SeriesBook(QString folder, FileReport* report = nullptr)
-      : folder_(std::move(folder)), report_(report ? *report : ownReport_) {}
+      : files_(std::move(folder), kName, SeriesFromText, SeriesToText, report) {}
   // Beside `store`, after whatever already runs at its flushes.
-  explicit SeriesBook(QtSettingsStore& store);
-  ~SeriesBook();
-  SeriesBook(const SeriesBook&) = delete;
-  SeriesBook& operator=(const SeriesBook&) = delete;
+  explicit SeriesBook(QtSettingsStore& store) : files_(store, kName, SeriesFromText, SeriesToText) {}
 
-  const Series& Of(int slot);
+  const Series& Of(int slot) { return files_.Of(slot); }
   // This sitting: what the slot's rounds since the book was made won or
   // lost, credit inserted left out.
-  long long SittingNet(int slot) { return Load(slot).sittingNet; }
+  long long SittingNet(int slot) { return sittingNet_[slot]; }
   void Append(int slot, const RoundRecord& round, int level);
-  QString FileOf(int slot) const;
-  void WritePending();
+  QString FileOf(int slot) const { return files_.FileOf(slot); }
+  void WritePending() { files_.WritePending(); }
 
  private:
-  struct Slot {
-    Series series;
-    bool usable = true;
-    bool pending = false;
-    QByteArray keepAside;
-    long long sittingNet = 0;
-  };
-  Slot& Load(int slot);
-  void Save(int slot, Slot& s);
-
-  QString folder_;
-  FileReport ownReport_;
-  FileReport& report_;
-  QtSettingsStore* store_ = nullptr;
-  std::function<void()> flushedBefore_;
-  std::map<int, Slot> loaded_;
+  static constexpr const char* kName = "series-player%1";
+  SlotFiles<Series> files_;
+  std::map<int, long long> sittingNet_;
 };
 
 }  // namespace tavvy
