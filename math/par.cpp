@@ -1,11 +1,11 @@
-#include "par.h"
+#include "math/par.h"
 
 #include <algorithm>
 #include <cmath>
 #include <map>
 #include <stdexcept>
 
-#include "outcome.h"
+#include "rules/outcome.h"
 
 namespace tavvy::par {
 namespace {

@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "tables.h"
+#include "rules/tables.h"
 
 namespace tavvy::par {
 

@@ -1,4 +1,4 @@
-#include "race.h"
+#include "math/race.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include "lanes.h"
+#include "rules/lanes.h"
 
 namespace tavvy::par {
 

@@ -1,4 +1,4 @@
-#include "ini.h"
+#include "players/ini.h"
 
 #include <QStringDecoder>
 #include <algorithm>

@@ -1,6 +1,6 @@
-#include "lifecycle.h"
+#include "players/lifecycle.h"
 
-#include "numbers.h"
+#include "rules/numbers.h"
 
 namespace tavvy {
 namespace {

@@ -3,11 +3,11 @@
 
 #include <string>
 
-#include "machine.h"
-#include "recall_book.h"
-#include "record.h"
-#include "series.h"
-#include "store.h"
+#include "players/recall_book.h"
+#include "players/record.h"
+#include "players/series.h"
+#include "players/store.h"
+#include "rules/machine.h"
 
 namespace tavvy {
 

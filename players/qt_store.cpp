@@ -1,10 +1,10 @@
-#include "qt_store.h"
+#include "players/qt_store.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QStandardPaths>
 
-#include "ini.h"
+#include "players/ini.h"
 
 namespace tavvy {
 namespace {

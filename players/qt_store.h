@@ -8,8 +8,8 @@
 #include <map>
 #include <memory>
 
-#include "safe_file.h"
-#include "store.h"
+#include "players/safe_file.h"
+#include "players/store.h"
 
 namespace tavvy {
 

@@ -1,4 +1,4 @@
-#include "recall_book.h"
+#include "players/recall_book.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -6,7 +6,7 @@
 #include <QJsonObject>
 #include <algorithm>
 
-#include "tables.h"
+#include "rules/tables.h"
 
 namespace tavvy {
 namespace {

@@ -7,10 +7,10 @@
 #include <QString>
 #include <vector>
 
-#include "qt_store.h"
-#include "recall.h"
-#include "safe_file.h"
-#include "slot_files.h"
+#include "players/qt_store.h"
+#include "players/safe_file.h"
+#include "players/slot_files.h"
+#include "rules/recall.h"
 
 namespace tavvy {
 

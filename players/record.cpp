@@ -1,4 +1,4 @@
-#include "record.h"
+#include "players/record.h"
 
 #include <charconv>
 #include <cstdint>

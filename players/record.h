@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "machine.h"
-#include "store.h"
+#include "players/store.h"
+#include "rules/machine.h"
 
 namespace tavvy {
 

@@ -1,4 +1,4 @@
-#include "safe_file.h"
+#include "players/safe_file.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "series.h"
+#include "players/series.h"
 
 #include <QFile>
 #include <algorithm>
@@ -6,7 +6,7 @@
 #include <string>
 #include <QList>
 
-#include "lanes.h"
+#include "rules/lanes.h"
 
 namespace tavvy {
 

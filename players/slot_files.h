@@ -10,8 +10,8 @@
 #include <map>
 #include <utility>
 
-#include "qt_store.h"
-#include "safe_file.h"
+#include "players/qt_store.h"
+#include "players/safe_file.h"
 
 namespace tavvy {
 

@@ -1,8 +1,8 @@
-#include "statistics.h"
+#include "players/statistics.h"
 
 #include <cmath>
 
-#include "par.h"
+#include "math/par.h"
 
 namespace tavvy {
 

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "series.h"
+#include "players/series.h"
 
 namespace tavvy {
 

@@ -1,7 +1,7 @@
 // Reel animation: all reels spin, then stop left to right, each dropping a
 // little low and creeping up into place while the reels to its right spin on.
-#include "machine.h"
-#include "speeds.h"
+#include "rules/machine.h"
+#include "rules/speeds.h"
 
 namespace tavvy {
 

@@ -3,9 +3,9 @@
 #include <charconv>
 #include <limits>
 
-#include "machine.h"
-#include "numbers.h"
-#include "speeds.h"
+#include "rules/machine.h"
+#include "rules/numbers.h"
+#include "rules/speeds.h"
 
 namespace tavvy {
 namespace {

@@ -1,4 +1,4 @@
-#include "controls.h"
+#include "rules/controls.h"
 
 #include <array>
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "scheduler.h"
-#include "timers.h"
+#include "loop/scheduler.h"
+#include "rules/timers.h"
 
 namespace tavvy {
 

@@ -2,9 +2,9 @@
 // collection of its total.
 #include <string>
 
-#include "machine.h"
-#include "numbers.h"
-#include "speeds.h"
+#include "rules/machine.h"
+#include "rules/numbers.h"
+#include "rules/speeds.h"
 
 namespace tavvy {
 namespace {

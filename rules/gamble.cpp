@@ -4,9 +4,9 @@
 #include <limits>
 #include <string>
 
-#include "machine.h"
-#include "numbers.h"
-#include "speeds.h"
+#include "rules/machine.h"
+#include "rules/numbers.h"
+#include "rules/speeds.h"
 
 namespace tavvy {
 namespace {

@@ -1,4 +1,4 @@
-#include "gate.h"
+#include "rules/gate.h"
 
 #include <array>
 

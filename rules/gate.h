@@ -10,7 +10,7 @@
 #include <functional>
 #include <string_view>
 
-#include "controls.h"
+#include "rules/controls.h"
 
 namespace tavvy {
 

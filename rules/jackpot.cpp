@@ -2,10 +2,10 @@
 // the prize of the winning lane.
 #include <array>
 
-#include "lanes.h"
-#include "machine.h"
-#include "numbers.h"
-#include "speeds.h"
+#include "rules/lanes.h"
+#include "rules/machine.h"
+#include "rules/numbers.h"
+#include "rules/speeds.h"
 
 namespace tavvy {
 namespace {

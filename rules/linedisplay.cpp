@@ -1,10 +1,10 @@
 // The winning-line display and the scatter flash: the timers that show a
 // spin's result after the reels stop.
-#include "linedisplay.h"
+#include "rules/linedisplay.h"
 
-#include "machine.h"
-#include "numbers.h"
-#include "speeds.h"
+#include "rules/machine.h"
+#include "rules/numbers.h"
+#include "rules/speeds.h"
 
 namespace tavvy {
 namespace {

@@ -6,8 +6,8 @@
 #include <array>
 #include <span>
 
-#include "controls.h"
-#include "tables.h"
+#include "rules/controls.h"
+#include "rules/tables.h"
 
 namespace tavvy {
 

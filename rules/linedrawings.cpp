@@ -1,7 +1,7 @@
 // The winning-line display's table: where each payline is drawn, and in
 // which colour. Data only, so that what else draws a line (the recalled
 // games) takes it without the machine.
-#include "linedisplay.h"
+#include "rules/linedisplay.h"
 
 namespace tavvy {
 namespace {

@@ -1,8 +1,8 @@
-#include "machine.h"
+#include "rules/machine.h"
 
 #include <chrono>
 
-#include "numbers.h"
+#include "rules/numbers.h"
 
 namespace tavvy {
 

@@ -8,14 +8,14 @@
 #include <optional>
 #include <string>
 
-#include "controls.h"
-#include "gate.h"
-#include "outcome.h"
-#include "random.h"
-#include "recall.h"
-#include "sound.h"
-#include "tables.h"
-#include "task.h"
+#include "loop/task.h"
+#include "rules/controls.h"
+#include "rules/gate.h"
+#include "rules/outcome.h"
+#include "rules/random.h"
+#include "rules/recall.h"
+#include "rules/sound.h"
+#include "rules/tables.h"
 
 namespace tavvy {
 

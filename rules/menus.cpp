@@ -1,5 +1,5 @@
 // The side menu and the OPTIONS button: the ways out of play.
-#include "machine.h"
+#include "rules/machine.h"
 
 namespace tavvy {
 namespace {

@@ -1,4 +1,4 @@
-#include "outcome.h"
+#include "rules/outcome.h"
 
 namespace tavvy {
 namespace {

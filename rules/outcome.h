@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "tables.h"
+#include "rules/tables.h"
 
 namespace tavvy {
 

@@ -1,4 +1,4 @@
-#include "recall.h"
+#include "rules/recall.h"
 
 namespace tavvy {
 namespace {

@@ -1,4 +1,4 @@
-#include "sound.h"
+#include "rules/sound.h"
 
 namespace tavvy {
 namespace {

@@ -1,9 +1,9 @@
 // The spin: from the spin request to the machine at rest with its win credited.
 #include <optional>
 
-#include "machine.h"
-#include "numbers.h"
-#include "speeds.h"
+#include "rules/machine.h"
+#include "rules/numbers.h"
+#include "rules/speeds.h"
 
 namespace tavvy {
 namespace {

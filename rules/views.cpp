@@ -2,8 +2,8 @@
 // markers.
 #include <array>
 
-#include "linedisplay.h"
-#include "machine.h"
+#include "rules/linedisplay.h"
+#include "rules/machine.h"
 
 namespace tavvy {
 namespace {

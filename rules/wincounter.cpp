@@ -1,8 +1,8 @@
 // The win counter: counts a win up on the win labels, one step per tick.
 #include <string>
 
-#include "machine.h"
-#include "numbers.h"
+#include "rules/machine.h"
+#include "rules/numbers.h"
 
 namespace tavvy {
 namespace {

@@ -1,4 +1,4 @@
-#include "audio.h"
+#include "ui/audio.h"
 
 #include <QDir>
 #include <QFile>

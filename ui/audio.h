@@ -10,8 +10,8 @@
 #include <functional>
 #include <future>
 
-#include "lifecycle.h"
-#include "sound.h"
+#include "players/lifecycle.h"
+#include "rules/sound.h"
 
 struct Mix_Chunk;
 struct _Mix_Music;

@@ -5,10 +5,10 @@
 #include <QMessageBox>
 #include <algorithm>
 
-#include "items.h"
-#include "machine.h"
-#include "mainwindow.h"
-#include "notice.h"
+#include "rules/machine.h"
+#include "ui/items.h"
+#include "ui/mainwindow.h"
+#include "windows/notice.h"
 
 namespace tavvy::ui {
 namespace {

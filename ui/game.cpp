@@ -1,31 +1,23 @@
-#include "game.h"
+#include "ui/game.h"
 
 #include <QLocale>
 #include <algorithm>
 
-#include "limits_dialog.h"
-#include "par.h"
-#include "placement.h"
-#include "recall_window.h"
-#include "statistics_window.h"
-#include "race.h"
+#include "assets/audio/audio.h"
+#include "assets/pictures/pictures.h"
+#include "math/par.h"
+#include "math/race.h"
+#include "windows/limits_dialog.h"
+#include "windows/placement.h"
+#include "windows/recall_window.h"
+#include "windows/statistics_window.h"
 
-#ifdef TAVVY_HAVE_PICTURES
-#include "pictures.h"
-#endif
-#ifdef TAVVY_HAVE_AUDIO
-#include "audio/audio.h"
-#endif
 
 namespace tavvy::ui {
 
 Resources::Resources() {
-#ifdef TAVVY_HAVE_PICTURES
   InitPictures();
-#endif
-#ifdef TAVVY_HAVE_AUDIO
   InitAudio();
-#endif
 }
 
 Game::Game(RandomSource& random, SettingsStore& store)

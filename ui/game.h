@@ -7,12 +7,12 @@
 #include <QPointer>
 #include <QTimer>
 
-#include "aboutwindow.h"
-#include "audio.h"
-#include "lifecycle.h"
-#include "machine.h"
-#include "mainwindow.h"
-#include "options_window.h"
+#include "players/lifecycle.h"
+#include "rules/machine.h"
+#include "ui/audio.h"
+#include "ui/mainwindow.h"
+#include "windows/aboutwindow.h"
+#include "windows/options_window.h"
 
 namespace tavvy::ui {
 

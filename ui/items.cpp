@@ -1,4 +1,4 @@
-#include "items.h"
+#include "ui/items.h"
 
 #include <QAccessibleWidget>
 #include <QPaintEvent>
@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "tables.h"
+#include "rules/tables.h"
 
 namespace tavvy::ui {
 namespace {

@@ -11,7 +11,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "pictures.h"
+#include "assets/pictures/pictures.h"
 
 class QPainter;
 

@@ -3,9 +3,9 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 
-#include "items.h"
-#include "machine.h"
-#include "mainwindow.h"
+#include "rules/machine.h"
+#include "ui/items.h"
+#include "ui/mainwindow.h"
 
 namespace tavvy::ui {
 namespace {

@@ -1,8 +1,8 @@
-#include "layout.h"
+#include "ui/layout.h"
 
 #include <array>
 
-#include "tables.h"
+#include "rules/tables.h"
 
 namespace tavvy::ui {
 namespace {

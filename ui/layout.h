@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "controls.h"
+#include "rules/controls.h"
 
 namespace tavvy::ui {
 

@@ -8,10 +8,10 @@
 #include <cstdio>
 #include <optional>
 
-#include "game.h"
-#include "qt_store.h"
-#include "random.h"
-#include "session.h"
+#include "players/qt_store.h"
+#include "rules/random.h"
+#include "ui/game.h"
+#include "ui/session.h"
 
 namespace {
 

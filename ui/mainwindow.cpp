@@ -1,4 +1,4 @@
-#include "mainwindow.h"
+#include "ui/mainwindow.h"
 
 #include <QGuiApplication>
 
@@ -13,10 +13,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "items.h"
-#include "layout.h"
-#include "machine.h"
-#include "placement.h"
+#include "rules/machine.h"
+#include "ui/items.h"
+#include "ui/layout.h"
+#include "windows/placement.h"
 
 namespace tavvy::ui {
 namespace {

@@ -14,8 +14,8 @@
 #include <vector>
 #include <QPointer>
 
-#include "controls.h"
-#include "popup.h"
+#include "rules/controls.h"
+#include "ui/popup.h"
 
 namespace tavvy {
 class Machine;

@@ -1,12 +1,12 @@
-#include "popup.h"
+#include "ui/popup.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QShowEvent>
 
-#include "items.h"
-#include "placement.h"
+#include "ui/items.h"
+#include "windows/placement.h"
 
 namespace tavvy::ui {
 

@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "links.h"
+#include "windows/links.h"
 
 namespace tavvy::ui {
 

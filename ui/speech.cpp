@@ -2,9 +2,9 @@
 // symbols on the reels, and a spoken line when a spin's result shows.
 #include <QLabel>
 
-#include "machine.h"
-#include "mainwindow.h"
-#include "tables.h"
+#include "rules/machine.h"
+#include "rules/tables.h"
+#include "ui/mainwindow.h"
 
 namespace tavvy::ui {
 namespace {

@@ -1,4 +1,4 @@
-#include "audio.h"
+#include "assets/audio/audio.h"
 
 #include <QtCore/qglobal.h>
 

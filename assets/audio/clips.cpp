@@ -1,10 +1,10 @@
-#include "clips.h"
+#include "assets/audio/clips.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-#include "tune.h"
+#include "assets/audio/tune.h"
 
 namespace tavvy::audio {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <span>
 
-#include "synth.h"
+#include "assets/audio/synth.h"
 
 namespace tavvy::audio {
 

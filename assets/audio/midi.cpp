@@ -1,4 +1,4 @@
-#include "midi.h"
+#include "assets/audio/midi.h"
 
 #include <algorithm>
 

@@ -7,8 +7,8 @@
 #include <span>
 #include <string>
 
-#include "clips.h"
-#include "tune.h"
+#include "assets/audio/clips.h"
+#include "assets/audio/tune.h"
 
 namespace {
 

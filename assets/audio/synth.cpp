@@ -1,4 +1,4 @@
-#include "synth.h"
+#include "assets/audio/synth.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,10 +1,10 @@
-#include "tune.h"
+#include "assets/audio/tune.h"
 
 #include <algorithm>
 #include <array>
 #include <string>
 
-#include "midi.h"
+#include "assets/audio/midi.h"
 
 namespace tavvy::audio {
 namespace {

@@ -1,6 +1,6 @@
 // Kept apart from the resource's registration, so a program that links
 // these but no pictures shows its own stand-ins.
-#include "pictures.h"
+#include "assets/pictures/pictures.h"
 
 #include <QHash>
 #include <QImageReader>

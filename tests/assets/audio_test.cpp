@@ -10,7 +10,7 @@
 #include <map>
 #include <vector>
 
-#include "audio.h"
+#include "assets/audio/audio.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-#include "pictures.h"
-#include "tables.h"
+#include "assets/pictures/pictures.h"
+#include "rules/tables.h"
 
 #include <QDirIterator>
 #include <QGuiApplication>

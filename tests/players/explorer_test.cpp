@@ -24,9 +24,9 @@
 #include <string>
 #include <vector>
 
-#include "autoplayer.h"
-#include "fake_machine.h"
-#include "game_fixture.h"
+#include "sim/autoplayer.h"
+#include "sim/fake_machine.h"
+#include "tests/players/game_fixture.h"
 
 namespace tavvy::testing {
 namespace {

@@ -11,8 +11,8 @@
 #include <csignal>
 #include <sys/resource.h>
 
-#include "qt_store.h"
-#include "recall_book.h"
+#include "players/qt_store.h"
+#include "players/recall_book.h"
 
 namespace tavvy {
 namespace {

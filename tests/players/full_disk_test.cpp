@@ -12,10 +12,10 @@
 #include <memory>
 #include <sys/resource.h>
 
-#include "autoplayer.h"
-#include "fake_machine.h"
-#include "game_fixture.h"
-#include "qt_store.h"
+#include "players/qt_store.h"
+#include "sim/autoplayer.h"
+#include "sim/fake_machine.h"
+#include "tests/players/game_fixture.h"
 
 namespace tavvy::testing {
 namespace {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "fake_machine.h"
-#include "lifecycle.h"
-#include "memory_store.h"
+#include "players/lifecycle.h"
+#include "sim/fake_machine.h"
+#include "tests/players/memory_store.h"
 
 namespace tavvy::testing {
 

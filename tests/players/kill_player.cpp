@@ -9,11 +9,11 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "autoplayer.h"
-#include "game.h"
-#include "qt_store.h"
-#include "recall_book.h"
-#include "series.h"
+#include "players/qt_store.h"
+#include "players/recall_book.h"
+#include "players/series.h"
+#include "sim/autoplayer.h"
+#include "ui/game.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);

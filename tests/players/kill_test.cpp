@@ -20,11 +20,11 @@
 #include <cstdlib>
 #include <random>
 
-#include "autoplayer.h"
-#include "fake_machine.h"
-#include "game_fixture.h"
-#include "qt_store.h"
-#include "series.h"
+#include "players/qt_store.h"
+#include "players/series.h"
+#include "sim/autoplayer.h"
+#include "sim/fake_machine.h"
+#include "tests/players/game_fixture.h"
 
 namespace tavvy::testing {
 namespace {

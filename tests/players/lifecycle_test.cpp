@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "game_fixture.h"
+#include "tests/players/game_fixture.h"
 
 namespace tavvy {
 namespace {

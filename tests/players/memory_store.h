@@ -6,7 +6,7 @@
 #include <tuple>
 #include <vector>
 
-#include "store.h"
+#include "players/store.h"
 
 namespace tavvy::testing {
 

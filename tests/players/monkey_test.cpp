@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "fake_machine.h"
-#include "game_fixture.h"
+#include "sim/fake_machine.h"
+#include "tests/players/game_fixture.h"
 
 namespace tavvy::testing {
 namespace {

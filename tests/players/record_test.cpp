@@ -11,9 +11,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "memory_store.h"
-#include "qt_store.h"
-#include "record.h"
+#include "players/qt_store.h"
+#include "players/record.h"
+#include "tests/players/memory_store.h"
 
 namespace tavvy {
 namespace {

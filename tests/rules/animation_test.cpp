@@ -1,8 +1,8 @@
 // The reel animation at every speed.
 #include <gtest/gtest.h>
 
-#include "rig.h"
-#include "speeds.h"
+#include "rules/speeds.h"
+#include "tests/rules/rig.h"
 
 namespace tavvy::testing {
 namespace {

@@ -2,7 +2,7 @@
 // the player set ends it as AUTO OFF would, at the next spin it would start.
 #include <gtest/gtest.h>
 
-#include "rig.h"
+#include "tests/rules/rig.h"
 
 namespace tavvy::testing {
 namespace {

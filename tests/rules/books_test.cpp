@@ -3,7 +3,7 @@
 // jackpots = end.
 #include <gtest/gtest.h>
 
-#include "fake_machine.h"
+#include "sim/fake_machine.h"
 
 namespace tavvy::testing {
 namespace {

@@ -1,8 +1,8 @@
 // Money texts, bet controls, the keyboard and autoplay.
 #include <gtest/gtest.h>
 
-#include "numbers.h"
-#include "rig.h"
+#include "rules/numbers.h"
+#include "tests/rules/rig.h"
 
 namespace tavvy::testing {
 namespace {

@@ -1,8 +1,8 @@
 // The winning-line display and the scatter flash, tick by tick.
 #include <gtest/gtest.h>
 
-#include "linedisplay.h"
-#include "rig.h"
+#include "rules/linedisplay.h"
+#include "tests/rules/rig.h"
 
 namespace tavvy::testing {
 namespace {

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "outcome.h"
+#include "rules/outcome.h"
 
 namespace tavvy {
 namespace {

@@ -1,7 +1,7 @@
 // Free-spin series played on the virtual clock, from the award to collection.
 #include <gtest/gtest.h>
 
-#include "rig.h"
+#include "tests/rules/rig.h"
 
 namespace tavvy::testing {
 namespace {

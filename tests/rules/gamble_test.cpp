@@ -1,7 +1,7 @@
 // The gamble on a card's colour or suit.
 #include <gtest/gtest.h>
 
-#include "rig.h"
+#include "tests/rules/rig.h"
 
 namespace tavvy::testing {
 namespace {

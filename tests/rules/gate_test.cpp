@@ -3,7 +3,7 @@
 // through a button another path left live) must never move the player's money.
 #include <gtest/gtest.h>
 
-#include "rig.h"
+#include "tests/rules/rig.h"
 
 namespace tavvy::testing {
 namespace {

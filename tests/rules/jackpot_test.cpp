@@ -1,7 +1,7 @@
 // The jackpot feature: the 1-in-300 draw, the race and the prizes.
 #include <gtest/gtest.h>
 
-#include "rig.h"
+#include "tests/rules/rig.h"
 
 namespace tavvy::testing {
 namespace {

@@ -3,8 +3,8 @@
 
 #include <array>
 
-#include "random.h"
-#include "tables.h"
+#include "rules/random.h"
+#include "rules/tables.h"
 
 namespace tavvy {
 namespace {

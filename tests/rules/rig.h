@@ -7,7 +7,7 @@
 #include <deque>
 #include <functional>
 
-#include "fake_machine.h"
+#include "sim/fake_machine.h"
 
 namespace tavvy::testing {
 

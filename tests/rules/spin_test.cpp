@@ -1,7 +1,7 @@
 // Whole base-game spins through the fake controls.
 #include <gtest/gtest.h>
 
-#include "rig.h"
+#include "tests/rules/rig.h"
 
 namespace tavvy::testing {
 namespace {

@@ -5,7 +5,7 @@
 #include <sstream>
 #include <string>
 
-#include "tables.h"
+#include "rules/tables.h"
 
 namespace tavvy {
 namespace {

@@ -3,8 +3,8 @@
 
 #include <optional>
 
-#include "linedisplay.h"
-#include "rig.h"
+#include "rules/linedisplay.h"
+#include "tests/rules/rig.h"
 
 namespace tavvy::testing {
 namespace {

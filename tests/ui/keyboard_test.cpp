@@ -11,11 +11,11 @@
 #include <QTest>
 #include <memory>
 
-#include "game.h"
-#include "items.h"
-#include "qt_store.h"
-#include "random.h"
-#include "until.h"
+#include "players/qt_store.h"
+#include "rules/random.h"
+#include "tests/support/until.h"
+#include "ui/game.h"
+#include "ui/items.h"
 
 using tavvy::Ctl;
 using tavvy::ControlRef;

@@ -14,7 +14,7 @@
 #include <sys/stat.h>
 #include <xcb/xcb.h>
 
-#include "xvfb.h"
+#include "sim/xvfb.h"
 
 namespace {
 

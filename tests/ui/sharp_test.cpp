@@ -12,13 +12,13 @@
 #include <memory>
 #include <vector>
 
-#include "aboutwindow.h"
-#include "game.h"
-#include "options_window.h"
-#include "pictures.h"
-#include "popup.h"
-#include "qt_store.h"
-#include "random.h"
+#include "assets/pictures/pictures.h"
+#include "players/qt_store.h"
+#include "rules/random.h"
+#include "ui/game.h"
+#include "ui/popup.h"
+#include "windows/aboutwindow.h"
+#include "windows/options_window.h"
 
 namespace {
 

@@ -8,16 +8,16 @@
 #include <QTest>
 #include <memory>
 
-#include "fake_controls.h"
-#include "items.h"
-#include "popup.h"
-#include "game.h"
-#include "layout.h"
-#include "numbers.h"
-#include "qt_store.h"
-#include "random.h"
-#include "until.h"
-#include "speeds.h"
+#include "players/qt_store.h"
+#include "rules/numbers.h"
+#include "rules/random.h"
+#include "rules/speeds.h"
+#include "sim/fake_controls.h"
+#include "tests/support/until.h"
+#include "ui/game.h"
+#include "ui/items.h"
+#include "ui/layout.h"
+#include "ui/popup.h"
 
 using tavvy::Ctl;
 using tavvy::ControlRef;

@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "startup.h"
+#include "tools/bench/startup.h"
 
 int main(int argc, char* argv[]) {
   QElapsedTimer sinceMain;

@@ -29,16 +29,16 @@
 #include <vector>
 #include <xcb/xcb.h>
 
-#include "fake_controls.h"
-#include "game.h"
-#include "qt_store.h"
-#include "random.h"
-#include "recall_book.h"
-#include "record.h"
-#include "series.h"
-#include "speeds.h"
-#include "startup.h"
-#include "xvfb.h"
+#include "players/qt_store.h"
+#include "players/recall_book.h"
+#include "players/record.h"
+#include "players/series.h"
+#include "rules/random.h"
+#include "rules/speeds.h"
+#include "sim/fake_controls.h"
+#include "sim/xvfb.h"
+#include "tools/bench/startup.h"
+#include "ui/game.h"
 
 namespace {
 

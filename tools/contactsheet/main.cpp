@@ -1,6 +1,6 @@
 // tavvy-contactsheet: one PNG showing every picture of the game with its
 // name, for reviewing the artwork at a glance.
-#include "pictures.h"
+#include "assets/pictures/pictures.h"
 
 #include <QDirIterator>
 #include <QGuiApplication>

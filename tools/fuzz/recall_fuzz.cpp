@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "recall_book.h"
-#include "recall_window.h"
+#include "players/recall_book.h"
+#include "windows/recall_window.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const auto rounds =

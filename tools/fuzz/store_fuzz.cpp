@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "ini.h"
+#include "players/ini.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const tavvy::IniRead read = tavvy::ReadIni(QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));

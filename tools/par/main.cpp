@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "par.h"
-#include "simulate.h"
+#include "math/par.h"
+#include "tools/par/simulate.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "fake_machine.h"
-#include "simulate.h"
+#include "sim/fake_machine.h"
+#include "tools/par/simulate.h"
 
 namespace tavvy::par {
 

@@ -5,8 +5,8 @@
 #include <array>
 #include <cstdint>
 
-#include "par.h"
-#include "race.h"
+#include "math/par.h"
+#include "math/race.h"
 
 namespace tavvy::par {
 

@@ -15,17 +15,17 @@
 #include <cstdio>
 #include <vector>
 
-#include "autoplayer.h"
-#include "fake_machine.h"
-#include "game.h"
-#include "options_window.h"
-#include "popup.h"
-#include "statistics_window.h"
-#include "limits_dialog.h"
-#include "notice.h"
-#include "recall_window.h"
-#include "qt_store.h"
-#include "random.h"
+#include "players/qt_store.h"
+#include "rules/random.h"
+#include "sim/autoplayer.h"
+#include "sim/fake_machine.h"
+#include "ui/game.h"
+#include "ui/popup.h"
+#include "windows/limits_dialog.h"
+#include "windows/notice.h"
+#include "windows/options_window.h"
+#include "windows/recall_window.h"
+#include "windows/statistics_window.h"
 
 namespace {
 

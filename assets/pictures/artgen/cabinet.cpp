@@ -1,6 +1,6 @@
 // The cabinet: background, window icons, the control panel strip and the
 // raised buttons that sit exactly over their pressed twins on the panel.
-#include "paint.h"
+#include "assets/pictures/artgen/paint.h"
 
 #include <QRadialGradient>
 

@@ -1,6 +1,6 @@
 // Image lists: the well and cat animations, the gamble cards and the
 // payline markers.
-#include "paint.h"
+#include "assets/pictures/artgen/paint.h"
 
 #include <QRadialGradient>
 

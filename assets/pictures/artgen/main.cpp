@@ -2,7 +2,7 @@
 // resource list, into the folder given as the first argument. With
 // --icons <folder> it writes the desktop's icons there too, from the same
 // drawing as the window's own: hicolor PNGs from 16 to 512 pixels and an SVG.
-#include "paint.h"
+#include "assets/pictures/artgen/paint.h"
 
 #include <QDir>
 #include <QElapsedTimer>

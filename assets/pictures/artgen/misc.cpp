@@ -1,6 +1,6 @@
 // Banners, menu and gamble buttons, the race horses, the options and about
 // window buttons and the advertisement popup.
-#include "paint.h"
+#include "assets/pictures/artgen/paint.h"
 
 #include <QRadialGradient>
 

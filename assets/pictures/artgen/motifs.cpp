@@ -1,7 +1,7 @@
 // The well, the cat and the little green-hatted man: each appears on a reel
 // symbol, in an animation and on the pay table, so they are drawn once here
 // in unit coordinates of whatever rectangle they are given.
-#include "paint.h"
+#include "assets/pictures/artgen/paint.h"
 
 #include <QRadialGradient>
 

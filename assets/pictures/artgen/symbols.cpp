@@ -1,6 +1,6 @@
 // The eleven reel symbols (125 x 125) and the five reel strips built from them.
-#include "tables.h"
-#include "paint.h"
+#include "assets/pictures/artgen/paint.h"
+#include "rules/tables.h"
 
 #include <QConicalGradient>
 #include <QPainterPathStroker>

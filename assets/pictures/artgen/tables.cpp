@@ -1,5 +1,5 @@
 // The three backdrops of ImageListbacks: race field, pay table, gamble table.
-#include "paint.h"
+#include "assets/pictures/artgen/paint.h"
 
 #include <QRadialGradient>
 

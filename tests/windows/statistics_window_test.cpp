@@ -1,0 +1,99 @@
+// STATISTICS after a long game on the fake clock: what it shows equals what
+// its rounds say, and lies within the range the exact figures allow.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QTemporaryDir>
+
+#include "players/series.h"
+#include "sim/autoplayer.h"
+#include "sim/fake_machine.h"
+#include "tests/players/game_fixture.h"
+#include "tests/players/memory_store.h"
+#include "windows/statistics_window.h"
+#include "tests/support/qt_app.h"
+
+namespace tavvy {
+namespace {
+
+using testing::App;
+
+// A long game as a player plays it, every spin the machine's own draw.
+TEST(Statistics, ALongGameShowsWhatItsRoundsSayWithinTheExactRange) {
+  App();
+  // Memory, where there is some: each append syncs its file to the disk.
+  QTemporaryDir folder(QDir(QDir("/dev/shm").exists() ? "/dev/shm" : QDir::tempPath()).filePath("statistics-XXXXXX"));
+  SeriesBook book(folder.path());
+  testing::SeededDraws draws(20261213);
+  testing::FakeMachine fake(draws);
+  testing::MemoryStore store;
+  testing::FakeScratch scratch;
+  GameContext context{fake.machine, fake.machine.Ui(), fake.sound, fake.music, store, scratch};
+  context.series = &book;
+  StartUp(context);
+  // The quickest reels and win count: the rounds are the same, the virtual clock runs less.
+  fake.machine.p.reelspeed = 1;
+  fake.machine.p.winroll = 0;
+  fake.machine.p.soundonoff = 0;
+  std::vector<RoundRecord> rounds;
+  const auto append = fake.machine.onRound;
+  fake.machine.onRound = [&](const RoundRecord& r) {
+    append(r);
+    rounds.push_back(r);
+  };
+  testing::AutoPlayer player(fake.machine, draws, 7);
+  player.stages = false;
+  player.onStep = [](int) {};  // steps are counted only for a listener
+  while (player.steps < 6000)
+    if (!fake.ui.RunUntil([&] { return player.Step(); }, 3600000)) break;
+
+  // Recomputed from the rounds alone.
+  double bets = 0, base = 0, free = 0, spins = 0, hits = 0, triggers = 0;
+  for (const RoundRecord& r : rounds) {
+    if (r.kind == RoundRecord::Kind::spin) {
+      ++spins;
+      bets += r.lines * r.coins;
+      base += r.win;
+      hits += r.win > 0;
+      triggers += r.freeSpins > 0;
+    }
+    if (r.kind == RoundRecord::Kind::freeSpin) free += r.win;
+  }
+  ASSERT_GT(spins, 4000);
+  ASSERT_GT(triggers, 0);
+  // Read back from the file, as the window would after a restart.
+  SeriesBook reader(folder.path());
+  const Measured m = Measure(reader.Of(1), MachineExact);
+  EXPECT_EQ(m.spins, spins);
+  EXPECT_DOUBLE_EQ(m.baseReturn, base / bets);
+  EXPECT_DOUBLE_EQ(m.freeReturn, free / bets);
+  EXPECT_DOUBLE_EQ(m.totalReturn, (base + free) / bets);
+  EXPECT_DOUBLE_EQ(m.hitFrequency, hits / spins);
+  EXPECT_DOUBLE_EQ(m.triggers, triggers / spins);
+  EXPECT_TRUE(m.base.Holds(m.baseReturn)) << m.baseReturn << " outside " << m.base.low << ".." << m.base.high;
+  EXPECT_TRUE(m.total.Holds(m.totalReturn)) << m.totalReturn << " outside " << m.total.low << ".." << m.total.high;
+  EXPECT_TRUE(m.hit.Holds(m.hitFrequency)) << m.hitFrequency << " outside " << m.hit.low << ".." << m.hit.high;
+  EXPECT_TRUE(m.trigger.Holds(m.triggers)) << m.triggers << " outside " << m.trigger.low << ".." << m.trigger.high;
+
+  // What the window shows.
+  StatisticsWindow window(reader.Of(1), m, Sitting{754, -1250}, '.');
+  const QString expected[] = {
+      QString::number(base / bets * 100, 'f', 2) + " %",
+      QString::number(free / bets * 100, 'f', 2) + " %",
+      QString::number((base + free) / bets * 100, 'f', 2) + " %",
+      QString::number(hits / spins * 100, 'f', 2) + " %",
+      "1 in " + QString::number(spins / triggers, 'f', 0),
+  };
+  for (int row = 1; row <= 5; ++row) {
+    const auto* label = window.findChild<QLabel*>(QStringLiteral("measured%1").arg(row));
+    ASSERT_NE(label, nullptr) << row;
+    EXPECT_EQ(label->text(), expected[row - 1]) << row;
+  }
+  EXPECT_EQ(window.findChild<QLabel*>("sitting")->text(), "This sitting: 12 min played, lost $ 12.5");
+}
+
+}  // namespace
+}  // namespace tavvy

@@ -1,0 +1,91 @@
+#include "windows/limits_dialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+
+#include "windows/placement.h"
+
+namespace tavvy {
+namespace {
+
+constexpr int kSpins[] = {0, 10, 25, 50, 100, 250, 500};
+constexpr int kAmounts[] = {0, 100, 500, 1000, 2500, 5000, 10000};  // cents
+constexpr int kMinutes[] = {0, 15, 30, 60, 120};
+
+QComboBox* Choices(QWidget* parent, const char* name, const auto& values, const auto& label, int current) {
+  auto* box = new QComboBox(parent);
+  box->setObjectName(QLatin1String(name));
+  for (int value : values) box->addItem(label(value), value);
+  const int at = box->findData(current);
+  box->setCurrentIndex(at < 0 ? 0 : at);
+  return box;
+}
+
+}  // namespace
+
+LimitsDialog::LimitsDialog(Player& player, QWidget* parent) : QDialog(parent), player_(player) {
+  setObjectName(QStringLiteral("autolimits"));
+  setWindowTitle(QStringLiteral("Autoplay Limits"));
+  PaintBlack(*this);
+  auto* form = new QFormLayout(this);
+  form->setContentsMargins(20, 16, 20, 14);
+  form->setVerticalSpacing(10);
+  auto* heading = new QLabel(QStringLiteral("Autoplay stops by itself when"), this);
+  QFont bold = heading->font();
+  bold.setBold(true);
+  bold.setPointSizeF(12);
+  heading->setFont(bold);
+  form->addRow(heading);
+  const auto spins = [](int n) { return n == 0 ? QStringLiteral("Unlimited") : QStringLiteral("%1 spins").arg(n); };
+  const auto dollars = [](int cents) { return cents == 0 ? QStringLiteral("No limit") : QStringLiteral("$ %1").arg(cents / 100); };
+  const auto minutes = [](int n) {
+    return n == 0 ? QStringLiteral("Never") : n < 60 ? QStringLiteral("%1 minutes").arg(n) : QStringLiteral("%1 hour%2").arg(n / 60).arg(n > 60 ? "s" : "");
+  };
+  spins_ = Choices(this, "spins", kSpins, spins, player.autostopspins);
+  loss_ = Choices(this, "loss", kAmounts, dollars, player.autostoploss);
+  win_ = Choices(this, "win", kAmounts, dollars, player.autostopwin);
+  reality_ = Choices(this, "reality", kMinutes, minutes, player.realitycheck);
+  series_ = new QCheckBox(QStringLiteral("Stop when free spins are won"), this);
+  series_->setObjectName(QStringLiteral("series"));
+  series_->setChecked(player.autostopseries != 0);
+  // The white of the window's text on the check box too.
+  series_->setPalette(palette());
+  const auto row = [form](const QString& label, QWidget* field) {
+    field->setAccessibleName(label);
+    form->addRow(label, field);
+  };
+  row(QStringLiteral("Stop after"), spins_);
+  row(QStringLiteral("Stop when the balance has fallen by"), loss_);
+  row(QStringLiteral("Stop after a single win above"), win_);
+  form->addRow(series_);
+  auto* reality = new QLabel(QStringLiteral("Reality check"), this);
+  reality->setFont(bold);
+  form->addRow(reality);
+  auto* about = new QLabel(QStringLiteral("A notice of how long you have played and your result; "
+                                          "autoplay waits until you answer it."),
+                           this);
+  about->setWordWrap(true);
+  form->addRow(about);
+  row(QStringLiteral("Show it every"), reality_);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  form->addRow(buttons);
+  connect(buttons, &QDialogButtonBox::accepted, this, [this] {
+    Apply();
+    accept();
+  });
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  setFixedWidth(460);
+}
+
+void LimitsDialog::Apply() {
+  player_.autostopspins = static_cast<std::int16_t>(spins_->currentData().toInt());
+  player_.autostoploss = loss_->currentData().toInt();
+  player_.autostopwin = win_->currentData().toInt();
+  player_.autostopseries = series_->isChecked() ? -1 : 0;
+  player_.realitycheck = static_cast<std::int16_t>(reality_->currentData().toInt());
+}
+
+}  // namespace tavvy

@@ -1,0 +1,30 @@
+// "Statistics": the player's balance over their whole play, drawn, and what
+// their play measured against the machine's exact figures; this sitting's
+// length and result. Opened beside the side menu.
+#pragma once
+
+#include <QWidget>
+
+#include "players/statistics.h"
+
+namespace tavvy {
+
+struct Sitting {
+  long long seconds = 0;
+  long long net = 0;  // cents won or lost, credit inserted left out
+};
+
+// The figures as the window words them: rows of name, measured, exact and
+// the exact figure's 99 % range. For the window and for tests.
+struct FigureRow {
+  QString name, measured, exact, range;
+};
+std::vector<FigureRow> FigureRows(const Measured& m);
+QString SittingText(const Sitting& sitting, char decimalSeparator);
+
+class StatisticsWindow final : public QWidget {
+ public:
+  StatisticsWindow(const Series& series, const Measured& measured, const Sitting& sitting, char decimalSeparator);
+};
+
+}  // namespace tavvy
