@@ -72,9 +72,8 @@ void Activate(GameContext& game) {
 }
 
 void ExitGame(GameContext& game) {
-  if (game.exiting) return;
-  game.exiting = true;
   Machine& machine = game.machine;
+  if (machine.Exiting()) return;
   machine.BeginExit();
   Controls& ui = game.ui;
   game.music.Close();
@@ -91,8 +90,7 @@ void ExitGame(GameContext& game) {
 }
 
 void ExitAtOnce(GameContext& game) {
-  if (game.exiting) return;
-  game.exiting = true;
+  if (game.machine.Exiting()) return;
   game.machine.BeginExit();
   game.scratch.DeleteFile();
   game.scratch.RemoveDirectory();

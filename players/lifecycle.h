@@ -35,8 +35,6 @@ struct GameContext {
   // The autoplay button's flag; StartUp points machine.notice here, so the
   // context must stay where it was built.
   StoreNoticeFlag noticeFlag{store};
-  // A second exit queued behind the first (a close during QUIT) does nothing.
-  bool exiting = false;
   // Where the rounds of each slot are kept for recall; none in most tests.
   RecallBook* recall = nullptr;
   // Where each slot's whole play is kept for the statistics; none in most tests.

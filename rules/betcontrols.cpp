@@ -74,7 +74,7 @@ Task Machine::CoinsinDown() {
 
 Task Machine::KeyPress(int key) {
   const Turn turn(*this);
-  if (!ui_.KeyPreview() || m.freespinmode == -1 || !May(Input::Key)) co_return;
+  if (!ui_.KeyPreview() || !May(Input::Key)) co_return;
   if (p.bank < TotalBet()) {
     Play(Clip::RESOURCE_ID_103);
     ui_.Show({C::pannomoney}, true);

@@ -14,31 +14,61 @@ constexpr std::uint16_t In(Ps... phases) {
 }
 constexpr std::uint16_t kAlways = (1u << kPhases) - 1;
 
-// The phases in which each input may act, in the order of Input. A bet or
-// lines change inside a spin, a series or a race would change what is paid
-// for a stake already taken; a player change needs every cent in bank.
-constexpr std::array<std::uint16_t, kInputs> kAllowed{
-    In(P::Ready),                                          // Spin
-    In(P::Ready),                                          // Key
-    In(P::Ready, P::Gamble),                               // Lines
-    In(P::Ready, P::Gamble),                               // Bet
-    In(P::Ready, P::Race, P::PaylineView, P::PaytableView),  // InsertCredit
-    In(P::Ready, P::Spinning, P::Race),                    // AutoOn
-    kAlways,                                               // AutoOff
-    In(P::SeriesComplete),                                 // TakeWin
-    In(P::Ready),                                          // OpenGamble
-    In(P::Gamble),                                         // CardBet
-    In(P::Gamble),                                         // CollectGamble
-    In(P::Ready, P::Spinning, P::PaylineView),             // SideMenu: only EXIT acts in a spin
-    In(P::Ready, P::PaylineView),                          // About
-    In(P::Ready, P::PaylineView),                          // PaylineView
-    In(P::Ready, P::PaylineView),                          // PaytableView
-    In(P::PaylineView),                                    // ReturnToGame
-    In(P::PaytableView),                                   // ExitPays
-    In(P::Ready, P::Spinning),                             // Options
-    In(P::PaylineView),                                    // LineHover
-    In(P::Ready, P::PaylineView, P::PaytableView),         // ChangePlayer
+// What an input needs of the machine beyond its phase.
+enum Need : std::uint8_t {
+  kNone = 0,
+  kNoSeries = 1,        // no free spin is in play
+  kNoAutoplay = 2,      // autoplay plays for the player who switched it on, with their limits
+  kNoFeature = 4,       // no feature's frame is up
+  kOffered = 8,         // GAMBLE was lit for the win in hand
+  kCardAwaited = 16,    // the gamble is open and not deciding a card already
+  kNotCollecting = 32,  // TAKE WIN counts once
+  kAutoOnShown = 64,    // AUTO ON answers until the race's bell hides its panel
 };
+
+struct Rule {
+  std::uint16_t phases;
+  std::uint8_t needs;
+};
+
+// When each input may act, in the order of Input. A bet or lines change
+// inside a spin, a series or a race would change what is paid for a stake
+// already taken; a player change needs every cent in bank; the menu and what
+// it leads to are not offered while autoplay runs.
+constexpr std::array<Rule, kInputs> kRules{{
+    {In(P::Ready), kNone},                                                // Spin
+    {In(P::Ready), kNoSeries},                                            // Key
+    {In(P::Ready, P::Gamble), kNone},                                     // Lines
+    {In(P::Ready, P::Gamble), kNone},                                     // Bet
+    {In(P::Ready, P::Race, P::PaylineView, P::PaytableView), kNone},      // InsertCredit
+    {In(P::Ready, P::Spinning, P::Race), kAutoOnShown},                   // AutoOn
+    {kAlways, kNone},                                                     // AutoOff
+    {In(P::SeriesComplete), kNotCollecting},                              // TakeWin
+    {In(P::Ready), kOffered},                                             // OpenGamble
+    {In(P::Gamble), kCardAwaited},                                        // CardBet
+    {In(P::Gamble), kCardAwaited},                                        // CollectGamble
+    {In(P::Ready, P::Spinning, P::PaylineView), kNoSeries | kNoAutoplay | kNoFeature},  // SideMenu: only EXIT acts in a spin
+    {In(P::Ready, P::PaylineView), kNoSeries | kNoAutoplay},              // About
+    {In(P::Ready, P::PaylineView), kNoAutoplay},                          // PaylineView
+    {In(P::Ready, P::PaylineView), kNoSeries | kNoAutoplay},              // PaytableView
+    {In(P::PaylineView), kNone},                                          // ReturnToGame
+    {In(P::PaytableView), kNone},                                         // ExitPays
+    {In(P::Ready, P::Spinning), kNoSeries},                               // Options
+    {In(P::PaylineView), kNone},                                          // LineHover
+    {In(P::Ready, P::PaylineView, P::PaytableView), kNoAutoplay},         // ChangePlayer
+}};
+
+std::uint8_t Unmet(const Situation& now) {
+  std::uint8_t unmet = kNone;
+  if (now.series) unmet |= kNoSeries;
+  if (now.autoplaying) unmet |= kNoAutoplay;
+  if (now.featureFrame) unmet |= kNoFeature;
+  if (!now.gambleOffered) unmet |= kOffered;
+  if (!now.cardAwaited) unmet |= kCardAwaited;
+  if (now.collecting) unmet |= kNotCollecting;
+  if (!now.autoOnReachable) unmet |= kAutoOnShown;
+  return unmet;
+}
 
 constexpr std::array<std::string_view, kPhases> kPhaseNames{
     "ready", "spinning", "series", "series complete", "gamble", "race", "payline view", "pay-table view", "exiting"};
@@ -52,7 +82,11 @@ constexpr std::array<std::string_view, kInputs> kInputNames{
 }  // namespace
 
 bool Allows(Phase phase, Input input) {
-  return (kAllowed[static_cast<int>(input)] & Bit(phase)) != 0;
+  return (kRules[static_cast<int>(input)].phases & Bit(phase)) != 0;
+}
+
+bool Allows(const Situation& now, Input input) {
+  return Allows(now.phase, input) && (kRules[static_cast<int>(input)].needs & Unmet(now)) == 0;
 }
 
 std::string_view PhaseName(Phase phase) { return kPhaseNames[static_cast<int>(phase)]; }

@@ -53,6 +53,21 @@ enum class Input : std::uint8_t {
 };
 inline constexpr int kInputs = static_cast<int>(Input::Count_);
 
+// What, beside its phase, the machine's state says about an input.
+struct Situation {
+  Phase phase = Phase::Ready;
+  bool series = false;          // free spins in play, their reels included
+  bool autoplaying = false;
+  bool featureFrame = false;    // the frame of the gamble, the race or a series is up
+  bool gambleOffered = false;   // the handlers lit GAMBLE for the win in hand
+  bool cardAwaited = false;     // the gamble is open and no card bet is being decided
+  bool collecting = false;      // TAKE WIN is counting the total into bank
+  bool autoOnReachable = true;  // false from the race's bell: the panel holding AUTO ON is hidden
+};
+
+// The one answer to whether an input may act now.
+bool Allows(const Situation& now, Input input);
+// Its phase column alone: the phases in which the input may act at all.
 bool Allows(Phase phase, Input input);
 std::string_view PhaseName(Phase phase);
 std::string_view InputName(Input input);

@@ -12,12 +12,12 @@ Machine::Machine(Controls& ui, Sound& sound, Music& music, RandomSource& random)
   loop.onTick = [this](Timer t) { return OnTimer(t); };
   // What the player owns is in the store whenever a handler stops.
   loop.beforeSuspend = [this] {
-    if (!exiting_) Persist();
+    if (!Exiting()) Persist();
   };
 }
 
 Phase Machine::CurrentPhase() const {
-  if (exiting_) return Phase::Exiting;
+  if (Exiting()) return Phase::Exiting;
   if (race_) return Phase::Race;
   if (spinning_) return Phase::Spinning;
   if (gambleShown_) return Phase::Gamble;
@@ -30,33 +30,20 @@ Phase Machine::CurrentPhase() const {
   return Phase::Ready;
 }
 
-bool Machine::May(Input input) const {
-  if (!Allows(CurrentPhase(), input)) return false;
-  switch (input) {
-    case Input::OpenGamble:
-      return ui_.Requested({Ctl::doublebutton});
-    case Input::CardBet:
-    case Input::CollectGamble:
-      return gambleOpen_ && !betting_;
-    case Input::TakeWin:
-      return !collecting_;
-    // AUTO ON answers until the race's bell; from the bell on
-    // the panel that holds the button is hidden.
-    case Input::AutoOn:
-      return !race_ || ui_.Visible({Ctl::panfreespin});
-    // Autoplay plays for the player who switched it on, with their limits.
-    case Input::ChangePlayer:
-      return m.autoplaying == 0;
-    // The menu and what it leads to are not offered while autoplay runs.
-    case Input::SideMenu:
-    case Input::About:
-    case Input::PaylineView:
-    case Input::PaytableView:
-      return m.autoplaying == 0;
-    default:
-      return true;
-  }
+Situation Machine::CurrentSituation() const {
+  Situation now;
+  now.phase = CurrentPhase();
+  now.series = m.freespinmode == -1;
+  now.autoplaying = m.autoplaying != 0;
+  now.featureFrame = ui_.Visible({Ctl::jackpotframe});
+  now.gambleOffered = ui_.Requested({Ctl::doublebutton});
+  now.cardAwaited = gambleOpen_ && !betting_;
+  now.collecting = collecting_;
+  now.autoOnReachable = !race_ || ui_.Visible({Ctl::panfreespin});
+  return now;
 }
+
+bool Machine::May(Input input) const { return Allows(CurrentSituation(), input); }
 
 long long Machine::HeldApart() const {
   long long held = gambleOpen_ ? m.atrisk : 0;
@@ -98,7 +85,7 @@ void Machine::Recall(RoundRecord round) {
 
 Task Machine::OnTimer(Timer t) {
   const Turn turn(*this);
-  if (exiting_) co_return;
+  if (Exiting()) co_return;
   switch (t) {
     case Timer::tmrtick: co_await tmrtick_Timer(); break;
     case Timer::tmrautospin: co_await tmrautospin_Timer(); break;

@@ -119,6 +119,13 @@ class NoticeFlag {
   virtual void Write(const std::string&) = 0;  // failures ignored
 };
 
+// How far the game's exit has gone: the one state every part of the game asks.
+enum class ExitStage : std::uint8_t {
+  playing,
+  saving,  // begun: no input acts, and what it saves is final
+  down,    // the window is taken down or the game destroyed
+};
+
 class Machine {
  public:
   Machine(Controls& ui, Sound& sound, Music& music, RandomSource& random);
@@ -138,6 +145,8 @@ class Machine {
   Phase CurrentPhase() const;
   // Whether the phase, and what is on offer, lets an input act now.
   bool May(Input input) const;
+  // What the gate weighs beside the phase.
+  Situation CurrentSituation() const;
   // Every cent the player owns: bank, an open stake, a settled win not yet
   // credited, a decided race prize and the total of a series not yet
   // collected; the bank of the paid-out record.
@@ -148,16 +157,22 @@ class Machine {
   long long HeldApart() const;
   // The exit has begun: no input of the player acts any more, so nothing
   // changes the books after they are saved.
-  void BeginExit() { exiting_ = true; }
+  void BeginExit() {
+    if (exit_ == ExitStage::playing) exit_ = ExitStage::saving;
+  }
+  // The window is taken down, or the game destroyed: nothing comes back.
+  void EndExit() { exit_ = ExitStage::down; }
+  bool Exiting() const { return exit_ != ExitStage::playing; }
+  bool Down() const { return exit_ == ExitStage::down; }
 
   // An input of the player, or of the window: it runs on the machine's loop,
   // now if nothing else runs, otherwise at the next pending-events point.
   // Once the exit has begun, nothing more reaches the machine.
   void Fire(Task handler) {
-    if (!exiting_) ui_.Loop().Fire(std::move(handler));
+    if (!Exiting()) ui_.Loop().Fire(std::move(handler));
   }
   void Fire(std::function<void()> action) {
-    if (!exiting_) ui_.Loop().Fire(std::move(action));
+    if (!Exiting()) ui_.Loop().Fire(std::move(action));
   }
 
   // The handlers that may suspend are tasks: Fire them, or await them from
@@ -312,7 +327,7 @@ class Machine {
   // The phase's own marks: a base-game spin in flight, the jackpot feature
   // from its bell to its prize, the gamble screen up (a lost card included),
   // a card bet being decided, a series total being collected, a view open.
-  bool exiting_ = false;
+  ExitStage exit_ = ExitStage::playing;
   bool spinning_ = false;
   bool race_ = false;
   bool gambleShown_ = false;
@@ -337,7 +352,7 @@ class Machine::Turn {
   Turn& operator=(const Turn&) = delete;
   // A handler abandoned by the exit ends here too: the exit's save is final.
   ~Turn() {
-    if (machine_.exiting_) return;
+    if (machine_.Exiting()) return;
     machine_.ui_.Resync();
     machine_.Persist();
   }

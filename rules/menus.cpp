@@ -10,8 +10,6 @@ using C = Ctl;
 void Machine::OpenSideMenu() {
   const Turn turn(*this);
   if (!May(Input::SideMenu)) return;
-  if (m.freespinmode == -1 || m.autoplaying == 10) return;
-  if (ui_.Visible({C::jackpotframe})) return;
   ui_.Enable({C::doublebutton}, false);
   ui_.Show({C::menupic}, true);
 }
@@ -20,7 +18,7 @@ void Machine::CloseSideMenu() { ui_.Show({C::menupic}, false); }
 
 void Machine::AboutClick() {
   const Turn turn(*this);
-  if (m.freespinmode == -1 || !May(Input::About)) return;
+  if (!May(Input::About)) return;
   Play(Clip::RESOURCE_ID_128);
   ui_.ShowWindow(Window::abouttavvy, true);
   ui_.Show({C::menupic}, false);
@@ -28,7 +26,7 @@ void Machine::AboutClick() {
 
 void Machine::BtnopenmenuDown() {
   const Turn turn(*this);
-  if (m.freespinmode == -1 || !May(Input::Options)) return;
+  if (!May(Input::Options)) return;
   ui_.Show({C::btnopenmenu}, false);
   ui_.ShowWindow(Window::tavvyoptions, true);
 }

@@ -115,7 +115,7 @@ void Machine::Btnreturn2gameClick() {
 
 void Machine::MnuviewpaytableClick() {
   const Turn turn(*this);
-  if (m.freespinmode == -1 || !May(Input::PaytableView)) return;
+  if (!May(Input::PaytableView)) return;
   view_ = View::paytable;
   Play(Clip::RESOURCE_ID_128);
   ui_.StopTimer(Timer::tmrlineflash);

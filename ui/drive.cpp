@@ -23,7 +23,7 @@ void MainWindow::DriveLoop() {
   wake_.setTimerType(Qt::PreciseTimer);
   wake_.setSingleShot(true);
   connect(&wake_, &QTimer::timeout, this, [this] {
-    if (shutDown_) return;
+    if (ShutDown()) return;
     loop_.Run();
     // The options window may have switched the sound meanwhile.
     if (machine_) sound_->ShowOn(machine_->SoundOn());
@@ -42,23 +42,24 @@ void MainWindow::Arm() {
     ApplyRelease();
   }
   const auto next = loop_.NextWake();
-  if (!next || shutDown_) {
+  if (!next || ShutDown()) {
     wake_.stop();
     return;
   }
   wake_.start(static_cast<int>(std::clamp<long long>(*next - clock_.elapsed(), 0, 1'000'000)));
 }
 
+// Through the machine, so an input meets the same exit guard wherever it comes from.
 void MainWindow::Act(std::function<void()> action) {
-  if (machine_ && !shutDown_) loop_.Fire(std::move(action));
+  if (machine_) machine_->Fire(std::move(action));
 }
 
 void MainWindow::Act(Task handler) {
-  if (machine_ && !shutDown_) loop_.Fire(std::move(handler));
+  if (machine_) machine_->Fire(std::move(handler));
 }
 
 bool MainWindow::ShowInformation(const std::string& title, const std::string& text) {
-  if (shutDown_) return true;
+  if (ShutDown()) return true;
   QString body = QString::fromStdString(text);
   body.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
   // Modal to the game's window, but the loop goes on: the handler that asked
@@ -71,7 +72,7 @@ bool MainWindow::ShowInformation(const std::string& title, const std::string& te
 }
 
 bool MainWindow::ShowNotice(const std::string& text) {
-  if (shutDown_) return true;
+  if (ShutDown()) return true;
   const QString words = QString::fromStdString(text);
   connect(OpenNotice(*this, words), &QDialog::finished, this, &MainWindow::BoxAnswered);
   // Heard at once by a screen reader, as a spin's result is.
@@ -80,7 +81,7 @@ bool MainWindow::ShowNotice(const std::string& text) {
 }
 
 void MainWindow::BoxAnswered() {
-  if (shutDown_) return;
+  if (ShutDown()) return;
   loop_.Answered();
   loop_.Run();
   // The box took the release of the button that opened it.
@@ -89,15 +90,18 @@ void MainWindow::BoxAnswered() {
 }
 
 void MainWindow::Exit() {
-  if (shutDown_ || exiting_) return;
-  exiting_ = true;
+  // A second exit queued behind the first (a close during QUIT) finds the
+  // window down; inside onExit the machine's own state turns it away.
+  if (ShutDown()) return;
   if (onExit) onExit();
   Shutdown();
   QCoreApplication::exit(0);
 }
 
+bool MainWindow::ShutDown() const { return machine_ && machine_->Down(); }
+
 void MainWindow::Shutdown() {
-  shutDown_ = true;
+  if (machine_) machine_->EndExit();
   for (int t = 0; t < kTimers; ++t) loop_.StopTimer(static_cast<Timer>(t));
   wake_.stop();
   if (popup_) popup_->hide();

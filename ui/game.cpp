@@ -79,12 +79,16 @@ void Game::ShowMain() {
 // and OPTIONS do: else the focus is nowhere until the player clicks.
 void Game::ReturnOnClose(QWidget* other) {
   QObject::connect(other, &QObject::destroyed, &window, [this] {
-    if (!ending_ && !window.ShutDown()) ShowMain();
+    if (!window.ShutDown()) ShowMain();
   });
 }
 
 Game::~Game() {
-  ending_ = true;
+  // Taken down, no window comes back; and the handlers still suspended end
+  // now, while the machine they point at is alive, not in the window's
+  // destructor after it.
+  machine.EndExit();
+  window.Loop().Abandon();
   // The about window and the popup's way back both point at this game.
   delete about_.data();
   delete options_.data();

@@ -60,7 +60,6 @@ class Game {
   QElapsedTimer sitting_;  // since the game started
   QTimer reality_;
   long long realitySince_ = 0;  // ms into the sitting of the last reality check
-  bool ending_ = false;    // the game is being taken down: no window comes back
 };
 
 }  // namespace tavvy::ui

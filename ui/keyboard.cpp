@@ -92,7 +92,7 @@ void MainWindow::PressByKeyboard(PictureButton* button) {
 }
 
 void MainWindow::SettleKeyboardFocus() {
-  if (!keyPressed_ || !loop_.Idle() || shutDown_) return;
+  if (!keyPressed_ || !loop_.Idle() || ShutDown()) return;
   if (released_ && !(QGuiApplication::mouseButtons() & Qt::LeftButton)) ApplyRelease();
   QWidget* pressed = std::exchange(keyPressed_, nullptr);
   // The player moved on meanwhile: leave the focus where they put it.

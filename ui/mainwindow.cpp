@@ -278,7 +278,7 @@ void MainWindow::Hold(ControlRef button, std::function<void()> down, ControlRef 
     // still be waiting for its turn, or for a message box, until then.
     released_ = [b, twin, releaseShowsTwin] { return !releaseShowsTwin || releaseShowsTwin() ? twin : b; };
     releaseLate_ = false;
-    if (machine_ && !shutDown_ && down) down();
+    if (machine_ && !ShutDown() && down) down();
     // A press that came from the keyboard, or a box that swallowed the
     // release: the button must still come back.
     if (!(QGuiApplication::mouseButtons() & Qt::LeftButton) && loop_.Idle()) ApplyRelease();
@@ -288,12 +288,12 @@ void MainWindow::Hold(ControlRef button, std::function<void()> down, ControlRef 
 void MainWindow::ApplyRelease() {
   if (!released_) return;
   QWidget* again = std::exchange(released_, nullptr)();
-  if (!shutDown_) again->show();
+  if (!ShutDown()) again->show();
 }
 
 void MainWindow::Click(ControlRef button, std::function<void()> click) {
   static_cast<PictureButton*>(Widget(button))->click = [this, click = std::move(click)] {
-    if (machine_ && !shutDown_) click();
+    if (machine_ && !ShutDown()) click();
   };
 }
 
@@ -332,7 +332,7 @@ void MainWindow::WireActions() {
   });
   Click({C::xit}, [this] { Exit(); });
   connect(static_cast<QPushButton*>(Widget({C::btnstartall})), &QPushButton::clicked, this, [this] {
-    if (machine_ && !shutDown_) Act(machine_->StartSpin());
+    if (machine_ && !ShutDown()) Act(machine_->StartSpin());
   });
 }
 
@@ -422,7 +422,7 @@ void MainWindow::MarkLimits() {
 }
 
 void MainWindow::ToggleSound() {
-  if (!machine_ || shutDown_) return;
+  if (!machine_ || ShutDown()) return;
   if (onToggleSound) onToggleSound();
   sound_->ShowOn(machine_->SoundOn());
 }
@@ -463,14 +463,14 @@ void MainWindow::FlushPainting() {
 }
 
 void MainWindow::PresentFrame() {
-  if (shutDown_) return;
+  if (ShutDown()) return;
   ++frames_;
   if (isVisible()) repaint(reelRegion_);
   FlushPainting();
 }
 
 void MainWindow::ShowWindow(Window w, bool visible) {
-  if (shutDown_) return;
+  if (ShutDown()) return;
   if (w == Window::tavvy) {
     setVisible(visible);
   } else if (w == Window::popuptavvy) {
@@ -538,7 +538,7 @@ void MainWindow::closeEvent(QCloseEvent* e) {
 
 void MainWindow::changeEvent(QEvent* e) {
   QWidget::changeEvent(e);
-  if (e->type() == QEvent::ActivationChange && isActiveWindow() && !shutDown_) {
+  if (e->type() == QEvent::ActivationChange && isActiveWindow() && !ShutDown()) {
     if (onActivate) onActivate();
   }
 }
@@ -579,9 +579,9 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
   auto* target = qobject_cast<QWidget*>(watched);
   if (!target || target->window() != this) return false;
   // The window sees every key before its controls.
-  if (!shutDown_ && WindowKey(*static_cast<QKeyEvent*>(e))) return true;
+  if (!ShutDown() && WindowKey(*static_cast<QKeyEvent*>(e))) return true;
   const QString text = static_cast<QKeyEvent*>(e)->text();
-  if (!text.isEmpty() && machine_ && !shutDown_) Act(machine_->KeyPress(text.at(0).unicode()));
+  if (!text.isEmpty() && machine_ && !ShutDown()) Act(machine_->KeyPress(text.at(0).unicode()));
   return true;
 }
 

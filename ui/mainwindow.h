@@ -54,7 +54,7 @@ class MainWindow final : public QWidget, public Controls {
   void Quit() { Exit(); }
   // After the exit every handler is a no-op and pauses end at once.
   void Shutdown();
-  bool ShutDown() const { return shutDown_; }
+  bool ShutDown() const;
 
   QWidget* Widget(ControlRef c) const;
   // Frames shown since the window opened, for the benchmark.
@@ -167,8 +167,6 @@ class MainWindow final : public QWidget, public Controls {
   QPoint origin_;
   bool keyPreview_ = true;
   bool tabbing_ = false;  // the focus moves by the player's Tab
-  bool shutDown_ = false;
-  bool exiting_ = false;
   int frames_ = 0;
   bool busy_ = false;
   // What the release of the held button shows again, decided when it comes.

@@ -56,7 +56,7 @@ void MainWindow::DescribeReels() {
 }
 
 void MainWindow::Announce() {
-  if (shutDown_) return;
+  if (ShutDown()) return;
   // Said once the round has settled, with the credit it ends on.
   if (!loop_.Idle()) return announce_.start(50);
   DescribeReels();

@@ -3,6 +3,10 @@
 // through a button another path left live) must never move the player's money.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <vector>
+
 #include "tests/rules/rig.h"
 
 namespace tavvy::testing {
@@ -17,6 +21,45 @@ TEST(Gate, EveryInputHasAPhaseAndExitsAreNeverRefused) {
     EXPECT_TRUE(somewhere) << InputName(static_cast<Input>(i));
   }
   for (int ph = 0; ph < kPhases; ++ph) EXPECT_TRUE(Allows(static_cast<Phase>(ph), Input::AutoOff));
+}
+
+// Beyond its phase, what the machine's state says: each case is a situation
+// that is Ready or in a spin in every respect but one, and the inputs that one
+// respect must hold back.
+TEST(Gate, WhatTheStateSaysBesideThePhase) {
+  struct Case {
+    const char* name;
+    std::function<void(Situation&)> set;
+    std::vector<Input> refused;
+  };
+  const Case cases[] = {
+      {"autoplay runs", [](Situation& s) { s.autoplaying = true; },
+       {Input::SideMenu, Input::About, Input::PaylineView, Input::PaytableView, Input::ChangePlayer}},
+      {"a free spin's reels turn", [](Situation& s) { s.phase = Phase::Spinning, s.series = true; },
+       {Input::SideMenu, Input::Options}},
+      {"a feature's frame is up", [](Situation& s) { s.featureFrame = true; }, {Input::SideMenu}},
+      {"no win on offer", [](Situation& s) { s.gambleOffered = false; }, {Input::OpenGamble}},
+      {"a card being decided", [](Situation& s) { s.phase = Phase::Gamble, s.cardAwaited = false; },
+       {Input::CardBet, Input::CollectGamble}},
+      {"the total being collected", [](Situation& s) { s.phase = Phase::SeriesComplete, s.collecting = true; },
+       {Input::TakeWin}},
+      {"the race's bell has rung", [](Situation& s) { s.phase = Phase::Race, s.autoOnReachable = false; },
+       {Input::AutoOn}},
+  };
+  for (const Case& c : cases) {
+    Situation base{.gambleOffered = true, .cardAwaited = true};
+    c.set(base);
+    Situation fine = base;
+    fine.series = fine.autoplaying = fine.featureFrame = fine.collecting = false;
+    fine.gambleOffered = fine.cardAwaited = fine.autoOnReachable = true;
+    for (int i = 0; i < kInputs; ++i) {
+      const Input input = static_cast<Input>(i);
+      const bool refused = std::find(c.refused.begin(), c.refused.end(), input) != c.refused.end();
+      if (!Allows(fine, input)) continue;  // the phase refuses it already
+      EXPECT_EQ(Allows(base, input), !refused) << c.name << ": " << InputName(input);
+    }
+    for (Input input : c.refused) EXPECT_TRUE(Allows(fine, input)) << c.name << ": " << InputName(input) << " untested";
+  }
 }
 
 // Plays a series awarded by three wells, each free spin drawing `each`,
