@@ -143,7 +143,7 @@ int Machine::PayPrize(Player& q) const {
   const Prize prize = kLanePrizes[horse];
   if (prize == Prize::fifty || prize == Prize::hundred) {
     const std::int32_t amount = TotalBet() * (prize == Prize::fifty ? 50 : 100);
-    if (Add(q.bank, amount)) q.meters.jackpots += amount;
+    if (TryAdd(q.bank, amount)) q.meters.jackpots += amount;
     Add(q.jackpotbank, amount);
     return amount;
   }
@@ -152,7 +152,7 @@ int Machine::PayPrize(Player& q) const {
                     : prize == Prize::major ? Pool{&q.major, &q.majorwon, 20000}
                                             : Pool{&q.grand, &q.grandwon, 200000};
   const std::int32_t amount = *pool.amount;
-  if (Add(q.bank, amount)) q.meters.jackpots += amount;
+  if (TryAdd(q.bank, amount)) q.meters.jackpots += amount;
   Add(*pool.won, 1);
   Add(q.jackpotbank, amount);
   *pool.amount = pool.minimum;

@@ -8,13 +8,19 @@
 namespace tavvy {
 
 // Adds d to v unless the result leaves v's range; then v keeps its value,
-// as a statement that overflows is skipped.
+// as a statement that overflows is skipped. True when it added: a meter that
+// moves with the money moves only then.
 template <class T>
-bool Add(T& v, long long d) {
+[[nodiscard]] bool TryAdd(T& v, long long d) {
   const long long r = static_cast<long long>(v) + d;
   if (r < std::numeric_limits<T>::min() || r > std::numeric_limits<T>::max()) return false;
   v = static_cast<T>(r);
   return true;
+}
+// The same where nothing else depends on it.
+template <class T>
+void Add(T& v, long long d) {
+  static_cast<void>(TryAdd(v, d));
 }
 
 // "12.5" for 1250 cents: shortest decimal, no grouping, leading zero.

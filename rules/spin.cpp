@@ -222,7 +222,7 @@ Machine::Settled Machine::SettleFreeSpinBooks() {
   const auto freespinwin = m.freespinwin;
   const auto won = p.meters.won;
   Add(p.total, m.spinwin);
-  if (Add(m.freespinwin, m.spinwin)) p.meters.won += m.spinwin;
+  if (TryAdd(m.freespinwin, m.spinwin)) p.meters.won += m.spinwin;
   if (PayoutStands()) return Settled::Stands;
   p.total = total;
   m.freespinwin = freespinwin;

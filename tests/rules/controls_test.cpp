@@ -24,10 +24,10 @@ TEST(Money, ShortestDecimalWithTheSystemsSeparator) {
 
 TEST(Arithmetic, AnAddThatWouldOverflowIsSkipped) {
   std::int16_t ticks = 32767;
-  EXPECT_FALSE(Add(ticks, 1));
+  EXPECT_FALSE(TryAdd(ticks, 1));
   EXPECT_EQ(ticks, 32767);
   std::int32_t bank = 10;
-  EXPECT_TRUE(Add(bank, -25));
+  EXPECT_TRUE(TryAdd(bank, -25));
   EXPECT_EQ(bank, -15);
 }
 
