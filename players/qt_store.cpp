@@ -43,9 +43,16 @@ QtSettingsStore::QtSettingsStore(QString folder) : folder_(std::move(folder)) {
 
 QtSettingsStore::~QtSettingsStore() {
   report = FileReport();
-  onFlushed = nullptr;
+  flushed_.clear();
   Flush();
 }
+
+int QtSettingsStore::AddFlushed(std::function<void()> then) {
+  flushed_.emplace(nextFlushed_, std::move(then));
+  return nextFlushed_++;
+}
+
+void QtSettingsStore::RemoveFlushed(int key) { flushed_.erase(key); }
 
 QString QtSettingsStore::DefaultFolder() {
   return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/TavvySlots";
@@ -114,7 +121,7 @@ void QtSettingsStore::Flush() {
     // nothing hidden in it is lost.
     if (report.Write(file->path, WriteIni(file->data), file->keepAside)) file->changed = false;
   }
-  if (onFlushed) onFlushed();
+  for (auto& [key, then] : flushed_) then();
   if (report.Failing() && QCoreApplication::instance() && !retry_.isActive()) retry_.start(kRetryMs);
 }
 

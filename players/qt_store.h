@@ -36,8 +36,11 @@ class QtSettingsStore final : public SettingsStore {
   // What the player is told about the store's files; the recall book beside
   // the store tells through the same report.
   FileReport report;
-  // Runs after each flush: the recall book writes what it holds back then.
-  std::function<void()> onFlushed;
+  // `then` runs after each flush, after those added before it, until the
+  // key returned is removed: the books beside the store write what they
+  // hold back then, in whatever order they go.
+  int AddFlushed(std::function<void()> then);
+  void RemoveFlushed(int key);
 
  private:
   struct File;
@@ -45,6 +48,8 @@ class QtSettingsStore final : public SettingsStore {
 
   QString folder_;
   std::map<std::string, std::unique_ptr<File>> files_;
+  std::map<int, std::function<void()>> flushed_;
+  int nextFlushed_ = 0;
   QTimer retry_;
 };
 

@@ -30,14 +30,10 @@ class SlotFiles {
   SlotFiles(QtSettingsStore& store, const char* name, Read read, Written written)
       : SlotFiles(store.Folder(), name, read, written, &store.report) {
     store_ = &store;
-    flushedBefore_ = store.onFlushed;
-    store.onFlushed = [this] {
-      if (flushedBefore_) flushedBefore_();
-      WritePending();
-    };
+    flushedKey_ = store.AddFlushed([this] { WritePending(); });
   }
   ~SlotFiles() {
-    if (store_) store_->onFlushed = flushedBefore_;
+    if (store_) store_->RemoveFlushed(flushedKey_);
   }
   SlotFiles(const SlotFiles&) = delete;
   SlotFiles& operator=(const SlotFiles&) = delete;
@@ -88,7 +84,7 @@ class SlotFiles {
   FileReport ownReport_;
   FileReport& report_;
   QtSettingsStore* store_ = nullptr;
-  std::function<void()> flushedBefore_;
+  int flushedKey_ = -1;
   std::map<int, Slot> loaded_;
 };
 

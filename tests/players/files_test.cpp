@@ -9,10 +9,12 @@
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <csignal>
+#include <memory>
 #include <sys/resource.h>
 
 #include "players/qt_store.h"
 #include "players/recall_book.h"
+#include "players/series.h"
 
 namespace tavvy {
 namespace {
@@ -235,6 +237,34 @@ TEST(StoreFile, AWriteThatFailsLeavesTheFileAndIsToldOncePerKind) {
   }
   EXPECT_EQ(told.failures, QStringList({full, full}));
   EXPECT_EQ(told.damaged, QStringList());
+}
+
+// The books beside the store are retried at its flushes, whichever of them
+// goes first: one gone leaves the other's retries running, and a flush after
+// both are gone calls neither.
+TEST(StoreFile, BooksBesideTheStoreComeAndGoInAnyOrder) {
+  for (const bool recallFirst : {true, false}) {
+    SCOPED_TRACE(recallFirst ? "the recall goes first" : "the series goes first");
+    QTemporaryDir folder;
+    QtSettingsStore store(folder.path());
+    auto recall = std::make_unique<FileRecallBook>(store);
+    auto series = std::make_unique<SeriesBook>(store);
+    {
+      FileSizeLimit disk(16);
+      recall->Append(1, RoundRecord{});
+      series->Append(1, RoundRecord{}, 6);
+    }
+    if (recallFirst)
+      recall.reset();
+    else
+      series.reset();
+    store.Flush();
+    EXPECT_EQ(QFile::exists(folder.filePath("recall-player1.json")), !recallFirst);
+    EXPECT_EQ(QFile::exists(folder.filePath("series-player1")), recallFirst);
+    recall.reset();
+    series.reset();
+    store.Flush();
+  }
 }
 
 // Links that lead nowhere are not files of the game: it makes no file at
