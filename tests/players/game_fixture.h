@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "players/lifecycle.h"
-#include "sim/fake_machine.h"
 #include "tests/players/memory_store.h"
+#include "tests/support/scripted_machine.h"
 
 namespace tavvy::testing {
 
@@ -21,13 +21,7 @@ class FakeScratch : public ScratchMusic {
   std::vector<std::string> log;
 };
 
-struct Game {
-  ScriptedRandom random;
-  FakeMachine fake{random};
-  FakeControls& ui = fake.ui;
-  FakeSound& sound = fake.sound;
-  FakeMusic& music = fake.music;
-  Machine& machine = fake.machine;
+struct Game : ScriptedMachine {
   MemoryStore store;
   FakeScratch scratch;
   GameContext context{machine, machine.Ui(), sound, music, store, scratch};

@@ -7,7 +7,7 @@
 #include <deque>
 #include <functional>
 
-#include "sim/fake_machine.h"
+#include "tests/support/scripted_machine.h"
 
 namespace tavvy::testing {
 
@@ -23,14 +23,7 @@ inline constexpr Stops kTwoWells{1, 1, 1, 1, 1};   // scatter pay 25 only
 inline constexpr Stops kThreeWells{1, 1, 1, 1, 7}; // scatter pay 125 only
 inline constexpr Stops kFourWells{1, 1, 1, 5, 7};  // scatter pay 250 only
 
-struct Rig {
-  ScriptedRandom random;
-  FakeMachine fake{random};
-  FakeControls& ui = fake.ui;
-  FakeSound& sound = fake.sound;
-  FakeMusic& music = fake.music;
-  Machine& machine = fake.machine;
-
+struct Rig : ScriptedMachine {
   Rig() {
     machine.p.bank = 5000;
     machine.p.machinepay = 3;
