@@ -14,27 +14,27 @@ Task Act(std::function<void()> action) {
 }
 }  // namespace
 
-Scheduler::Scheduler() {
-  for (int t = 0; t < kTimers; ++t) timers_[t].interval = DefaultInterval(static_cast<Timer>(t));
-}
+Scheduler::Scheduler(int timers) : timers_(timers) {}
 
-Scheduler::~Scheduler() {
+Scheduler::~Scheduler() { DropAll(); }
+
+void Scheduler::DropAll() {
   // Frames are destroyed top down, as the exit abandons them.
   held_.clear();
   while (!stack_.empty()) stack_.pop_back();
 }
 
-void Scheduler::StartTimer(Timer t) {
-  TimerState& timer = timers_[Index(t)];
+void Scheduler::StartTimer(int t) {
+  TimerState& timer = timers_[t];
   timer.running = true;
   timer.due = Now() + std::max(timer.interval, 1);
-  if (onTimer) onTimer(t, true);
+  Switched(t, true);
   WakeChanged();
 }
 
-void Scheduler::StopTimer(Timer t) {
-  TimerState& timer = timers_[Index(t)];
-  if (timer.running && onTimer) onTimer(t, false);
+void Scheduler::StopTimer(int t) {
+  TimerState& timer = timers_[t];
+  if (timer.running) Switched(t, false);
   timer.running = false;
   WakeChanged();
 }
@@ -104,7 +104,7 @@ void Scheduler::Resume() {
     top.dispatch = std::move(held_);
     held_.clear();
     const long long now = Now();
-    for (int t = 0; t < kTimers; ++t)
+    for (int t = 0; t < Timers(); ++t)
       if (timers_[t].running && !timers_[t].busy && timers_[t].due <= now) top.dispatch.push_back({Task(), t});
   }
   if (abandon_) {
@@ -126,12 +126,12 @@ void Scheduler::StartHeld(Held held) {
   TimerState& timer = timers_[held.timer];
   if (!timer.running || timer.busy) return;
   timer.due = Now() + std::max(timer.interval, 1);
-  if (onTick) Push(onTick(static_cast<Timer>(held.timer)), held.timer);
+  if (Task tick = Tick(held.timer); tick.Valid()) Push(std::move(tick), held.timer);
 }
 
 int Scheduler::EarliestDue() const {
   int earliest = -1;
-  for (int t = 0; t < kTimers; ++t) {
+  for (int t = 0; t < Timers(); ++t) {
     const TimerState& timer = timers_[t];
     if (!timer.running || timer.busy) continue;
     if (earliest < 0 || timer.due < timers_[earliest].due) earliest = t;

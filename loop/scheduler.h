@@ -11,10 +11,13 @@
 // The real window drives it from a wake-up timer on the wall clock; the test
 // fake drives it on a virtual clock, where a pause ends at once by moving the
 // clock to its deadline, so a whole feature plays in microseconds.
+//
+// The timers are numbered 0..timers-1; TypedScheduler names them by the
+// caller's own enum, and the caller sets their intervals.
 #pragma once
 
-#include <array>
 #include <coroutine>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <limits>
@@ -23,7 +26,6 @@
 #include <vector>
 
 #include "loop/task.h"
-#include "rules/timers.h"
 
 namespace tavvy {
 
@@ -37,10 +39,10 @@ class Scheduler {
     int depth;  // handlers on the stack
   };
 
-  Scheduler();
+  explicit Scheduler(int timers);
   Scheduler(const Scheduler&) = delete;
   Scheduler& operator=(const Scheduler&) = delete;
-  ~Scheduler();
+  virtual ~Scheduler();
 
   // The clock in ms. With `jump`, time is virtual: a pause ends at once with
   // the clock moved to its deadline.
@@ -48,13 +50,13 @@ class Scheduler {
   std::function<void(long long)> jump;
   long long Now() const { return clock ? clock() : 0; }
 
-  // Named timers.
-  void StartTimer(Timer t);  // restarts the interval when running
-  void StopTimer(Timer t);   // drops a pending tick
-  void SetInterval(Timer t, int ms) { timers_[Index(t)].interval = ms; }
-  int Interval(Timer t) const { return timers_[Index(t)].interval; }
-  bool TimerRunning(Timer t) const { return timers_[Index(t)].running; }
-  std::function<Task(Timer)> onTick;
+  // Timers by number; each tick starts the handler Tick gives.
+  void StartTimer(int t);  // restarts the interval when running
+  void StopTimer(int t);   // drops a pending tick
+  void SetInterval(int t, int ms) { timers_[t].interval = ms; }
+  int Interval(int t) const { return timers_[t].interval; }
+  bool TimerRunning(int t) const { return timers_[t].running; }
+  int Timers() const { return static_cast<int>(timers_.size()); }
 
   // An input of the player: it acts now when nothing is running (on virtual
   // time, to its end); otherwise it waits for the next pending-events point,
@@ -114,8 +116,15 @@ class Scheduler {
   std::function<void(Suspension)> onSuspend;
   // The next wake-up may have changed.
   std::function<void()> onWakeChanged;
-  // A timer started or stopped, for the tests' log.
-  std::function<void(Timer, bool started)> onTimer;
+
+ protected:
+  // The handler of a timer's tick; none drops the tick.
+  virtual Task Tick(int) { return {}; }
+  // A timer started, or a running one stopped.
+  virtual void Switched(int, bool) {}
+  // Destroys every handler, top down, and the inputs that wait: the last act
+  // of a scheduler, done by whichever class holds the hooks, while they live.
+  void DropAll();
 
  private:
   struct Held {
@@ -137,8 +146,6 @@ class Scheduler {
     int interval = 0;
     long long due = 0;
   };
-  static int Index(Timer t) { return static_cast<int>(t); }
-
   void Suspended(std::coroutine_handle<> h, Wait wait, long long deadline);
   void Push(Task task, int timer);
   void Resume();
@@ -152,12 +159,41 @@ class Scheduler {
 
   std::vector<std::unique_ptr<Entry>> stack_;
   std::deque<Held> held_;
-  std::array<TimerState, kTimers> timers_{};
+  std::vector<TimerState> timers_;
   Entry* running_ = nullptr;
   bool inRun_ = false;
   bool toIdle_ = false;  // on virtual time: a direct input runs to its end, no further
   bool abandon_ = false;
   long long lastFrame_ = -1'000'000;
+};
+
+// The scheduler with its timers named by the enum `Id` of the caller, whose
+// values are 0..timers-1.
+template <typename Id>
+class TypedScheduler : public Scheduler {
+ public:
+  explicit TypedScheduler(int timers) : Scheduler(timers) {}
+  ~TypedScheduler() override { DropAll(); }
+
+  void StartTimer(Id t) { Scheduler::StartTimer(Index(t)); }  // restarts the interval when running
+  void StopTimer(Id t) { Scheduler::StopTimer(Index(t)); }    // drops a pending tick
+  void SetInterval(Id t, int ms) { Scheduler::SetInterval(Index(t), ms); }
+  int Interval(Id t) const { return Scheduler::Interval(Index(t)); }
+  bool TimerRunning(Id t) const { return Scheduler::TimerRunning(Index(t)); }
+
+  // The handler each tick starts.
+  std::function<Task(Id)> onTick;
+  // A timer started or stopped, for the tests' log.
+  std::function<void(Id, bool started)> onTimer;
+
+ protected:
+  Task Tick(int t) override { return onTick ? onTick(static_cast<Id>(t)) : Task(); }
+  void Switched(int t, bool started) override {
+    if (onTimer) onTimer(static_cast<Id>(t), started);
+  }
+
+ private:
+  static int Index(Id t) { return static_cast<int>(t); }
 };
 
 }  // namespace tavvy

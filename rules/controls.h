@@ -111,7 +111,7 @@ class Controls {
   virtual bool KeyPreview() const = 0;
 
   // The loop the window's handlers and timers run on.
-  virtual Scheduler& Loop() const = 0;
+  virtual GameLoop& Loop() const = 0;
   void StartTimer(Timer t) { Loop().StartTimer(t); }  // restarts the interval when running
   void StopTimer(Timer t) { Loop().StopTimer(t); }    // drops a pending tick
   void SetInterval(Timer t, int ms) { Loop().SetInterval(t, ms); }

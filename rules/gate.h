@@ -101,7 +101,7 @@ class GatedControls final : public Controls {
   void Focus(Window w) override { inner_.Focus(w); }
   void SetKeyPreview(bool on) override { inner_.SetKeyPreview(on); }
   bool KeyPreview() const override { return inner_.KeyPreview(); }
-  Scheduler& Loop() const override { return inner_.Loop(); }
+  GameLoop& Loop() const override { return inner_.Loop(); }
   void PresentFrame() override { inner_.PresentFrame(); }
   void ShowWindow(Window w, bool visible) override { inner_.ShowWindow(w, visible); }
   void SetCaption(Window w, const std::string& caption) override { inner_.SetCaption(w, caption); }

@@ -8,7 +8,7 @@ namespace tavvy {
 
 Machine::Machine(Controls& ui, Sound& sound, Music& music, RandomSource& random)
     : ui_(ui, [this](Input input) { return May(input); }), sound_(sound), music_(music), random_(random) {
-  Scheduler& loop = ui.Loop();
+  GameLoop& loop = ui.Loop();
   loop.onTick = [this](Timer t) { return OnTimer(t); };
   // What the player owns is in the store whenever a handler stops.
   loop.beforeSuspend = [this] {

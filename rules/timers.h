@@ -1,8 +1,10 @@
-// The main window's named timers.
+// The main window's named timers, and the loop they run on.
 #pragma once
 
 #include <cstdint>
 #include <string_view>
+
+#include "loop/scheduler.h"
 
 namespace tavvy {
 
@@ -14,5 +16,16 @@ inline constexpr int kTimers = static_cast<int>(Timer::Count_);
 std::string_view TimerName(Timer t);
 // Designed interval of each timer in ms.
 int DefaultInterval(Timer t);
+
+// The loop of the main window's handlers, each timer at its designed interval.
+class GameLoop : public TypedScheduler<Timer> {
+ public:
+  GameLoop() : TypedScheduler(kTimers) {
+    for (int i = 0; i < kTimers; ++i) {
+      const auto t = static_cast<Timer>(i);
+      SetInterval(t, DefaultInterval(t));
+    }
+  }
+};
 
 }  // namespace tavvy

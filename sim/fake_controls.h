@@ -52,7 +52,7 @@ class FakeControls : public Controls {
   void SetKeyPreview(bool on) override { keyPreview = on; }
   bool KeyPreview() const override { return keyPreview; }
 
-  Scheduler& Loop() const override { return loop_; }
+  GameLoop& Loop() const override { return loop_; }
   void PresentFrame() override;
 
   void ShowWindow(Window w, bool visible) override { windows[static_cast<int>(w)] = visible; }
@@ -93,7 +93,7 @@ class FakeControls : public Controls {
 
  private:
   std::array<std::array<ControlState, 27>, kControlKinds> state_{};
-  mutable Scheduler loop_;
+  mutable GameLoop loop_;
 };
 
 // A handler, then `after` once it has ended: for tests that watch each tick.

@@ -80,7 +80,7 @@ class MainWindow final : public QWidget, public Controls {
   void Focus(Window w) override;
   void SetKeyPreview(bool on) override { keyPreview_ = on; }
   bool KeyPreview() const override { return keyPreview_; }
-  Scheduler& Loop() const override { return loop_; }
+  GameLoop& Loop() const override { return loop_; }
   void PresentFrame() override;
   void ShowWindow(Window w, bool visible) override;
   void SetCaption(Window w, const std::string& caption) override;
@@ -155,7 +155,7 @@ class MainWindow final : public QWidget, public Controls {
 
   Machine* machine_ = nullptr;
   std::map<int, QWidget*> widgets_;
-  mutable Scheduler loop_;
+  mutable GameLoop loop_;
   QTimer wake_;
   QRegion reelRegion_;
   SoundButton* sound_ = nullptr;

@@ -65,7 +65,7 @@ struct Table {
   }
   Machine& machine() { return fake.machine; }
   FakeControls& ui() { return fake.ui; }
-  Scheduler& loop() { return fake.ui.Loop(); }
+  GameLoop& loop() { return fake.ui.Loop(); }
   Books Stored(int slot) {
     Player q;
     LoadPlayer(store, slot, q);
