@@ -124,7 +124,9 @@ void Scheduler::StartHeld(Held held) {
     return;
   }
   TimerState& timer = timers_[held.timer];
-  if (!timer.running || timer.busy) return;
+  // Queued when it fell due; an events point inside an input queued before
+  // it may have ticked it since, or it was restarted: once per fall due.
+  if (!timer.running || timer.busy || timer.due > Now()) return;
   timer.due = Now() + std::max(timer.interval, 1);
   if (Task tick = Tick(held.timer); tick.Valid()) Push(std::move(tick), held.timer);
 }

@@ -138,6 +138,8 @@ const std::vector<Case> kCases = {
      {{"h", "pause 35"}}, "start a, fire h, run 0", "h@0 /h@35 a@35"},
     {"a busy timer does not tick again, not even at its own events point",
      {{"a", "pause 25, events"}}, "start a, run 30", "a@10 /a@35 a@35 /a@60"},
+    {"a tick queued behind an input is dropped once the input's own events point ticked it",
+     {{"h", "fire x, pause 20, events"}, {"x", "events"}}, "start a, fire h, run 0", "h@0 x@20 a@20 /x@20 /h@20"},
     {"starting a running timer restarts its interval",
      {}, "start a, run 7, start a, run 20", "a@17 a@27"},
     {"stopping a timer drops its pending tick",
