@@ -2,9 +2,11 @@
 
 #include <QLabel>
 #include <QPainter>
+#include <QFontMetricsF>
 #include <QPainterPath>
 #include <QPushButton>
 #include <QShortcut>
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 
@@ -31,23 +33,25 @@ QString OneIn(double chance) {
 // with QPainter: a line and two kinds of mark need no chart library.
 class BalanceChart final : public QWidget {
  public:
-  BalanceChart(const Series& series, char separator, QWidget* parent)
-      : QWidget(parent), points_(series.points), separator_(separator) {
+  BalanceChart(const Series& series, long long sittingRounds, char separator, QWidget* parent)
+      : QWidget(parent), points_(series.points), rounds_(series.rounds), separator_(separator) {
     setObjectName(QStringLiteral("chart"));
     setAccessibleName(QStringLiteral("Balance over your play"));
     if (points_.empty()) {
       setAccessibleDescription(QStringLiteral("No rounds played yet"));
       return;
     }
+    // Where this sitting began, when it began after the first round.
+    if (sittingRounds > 0 && sittingRounds < rounds_) sittingFrom_ = rounds_ - sittingRounds;
     const auto [low, high] = std::minmax_element(points_.begin(), points_.end(),
                                                  [](const SeriesPoint& a, const SeriesPoint& b) { return a.balance < b.balance; });
-    low_ = low->balance;
-    high_ = high->balance;
+    ticks_ = BalanceTicks(low->balance, high->balance);
     setAccessibleDescription(QStringLiteral("%1 rounds: from %2 to %3, lowest %4, highest %5; credit inserted %6, "
                                             "jackpots won %7")
                                  .arg(series.rounds)
                                  .arg(Money(points_.front().balance, separator), Money(points_.back().balance, separator),
-                                      Money(low_, separator), Money(high_, separator), Money(series.credit, separator))
+                                      Money(low->balance, separator), Money(high->balance, separator),
+                                      Money(series.credit, separator))
                                  .arg(series.jackpots));
   }
 
@@ -64,33 +68,40 @@ class BalanceChart final : public QWidget {
       painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("No rounds played yet"));
       return;
     }
-    const QRectF plot = QRectF(rect()).adjusted(70, 12, -12, -20);
-    const double span = std::max<long long>(1, high_ - low_);
-    long long rounds = 0;
-    for (const SeriesPoint& p : points_) rounds += p.rounds;
-    const double across = std::max<long long>(1, rounds - points_.front().rounds);
-    const auto y = [&](long long balance) { return plot.bottom() - (balance - low_) / span * plot.height(); };
-    // Three levels, labelled: lowest, middle, highest.
-    for (int i = 0; i <= 2; ++i) {
-      const long long balance = low_ + static_cast<long long>(std::llround(span * i / 2));
+    // The amounts' column is as wide as its longest label; the key sits above the plot.
+    const QFontMetricsF metrics(small);
+    double labels = 0;
+    for (long long t : ticks_) labels = std::max(labels, metrics.horizontalAdvance(Money(t, separator_)));
+    const QRectF plot = QRectF(rect()).adjusted(labels + 12, 24, -12, -20);
+    const double low = ticks_.front(), span = std::max(1.0, static_cast<double>(ticks_.back() - ticks_.front()));
+    const double across = std::max<long long>(1, rounds_);
+    const auto x = [&](long long round) { return plot.left() + round / across * plot.width(); };
+    const auto y = [&](long long balance) { return plot.bottom() - (balance - low) / span * plot.height(); };
+    for (long long t : ticks_) {
       painter.setPen(kGrid);
-      painter.drawLine(QPointF(plot.left(), y(balance)), QPointF(plot.right(), y(balance)));
+      painter.drawLine(QPointF(plot.left(), y(t)), QPointF(plot.right(), y(t)));
       painter.setPen(Qt::white);
-      painter.drawText(QRectF(0, y(balance) - 8, plot.left() - 6, 16), Qt::AlignRight | Qt::AlignVCenter,
-                       Money(balance, separator_));
+      painter.drawText(QRectF(0, y(t) - 8, plot.left() - 6, 16), Qt::AlignRight | Qt::AlignVCenter, Money(t, separator_));
     }
     painter.drawText(QRectF(plot.left(), plot.bottom() + 4, plot.width(), 16), Qt::AlignRight,
-                     QStringLiteral("%1 rounds").arg(rounds));
+                     QStringLiteral("%1 rounds").arg(rounds_));
+    if (sittingFrom_ > 0) {
+      painter.setPen(QPen(QColor(150, 150, 255), 1, Qt::DashLine));
+      painter.drawLine(QPointF(x(sittingFrom_), plot.top()), QPointF(x(sittingFrom_), plot.bottom()));
+      painter.drawText(QRectF(x(sittingFrom_) - 100, plot.bottom() + 4, 200, 16), Qt::AlignHCenter,
+                       QStringLiteral("this sitting"));
+    }
     QPainterPath line;
     std::vector<QPointF> credits, jackpots;
     long long done = 0;
     for (std::size_t i = 0; i < points_.size(); ++i) {
       done += i == 0 ? 0 : points_[i].rounds;
-      const QPointF at(plot.left() + done / across * plot.width(), y(points_[i].balance));
+      const QPointF at(x(done), y(points_[i].balance));
       if (i == 0) line.moveTo(at);
       else line.lineTo(at);
-      if (points_[i].credit) credits.push_back(at);
-      if (points_[i].jackpot) jackpots.push_back(at);
+      // Marks closer than their own size would hide the line: one stands for them.
+      if (points_[i].credit && (credits.empty() || at.x() - credits.back().x() >= 10)) credits.push_back(at);
+      if (points_[i].jackpot && (jackpots.empty() || at.x() - jackpots.back().x() >= 10)) jackpots.push_back(at);
     }
     painter.setPen(QPen(kGold, 1.5));
     painter.drawPath(line);
@@ -100,8 +111,12 @@ class BalanceChart final : public QWidget {
       painter.drawPolygon(QPolygonF({at + QPointF(0, -6), at + QPointF(-5, 3), at + QPointF(5, 3)}));
     painter.setBrush(kJackpot);
     for (const QPointF& at : jackpots) painter.drawEllipse(at, 4, 4);
-    // The key.
-    const QPointF key(plot.left() + 8, plot.top() + 6);
+    DrawKey(painter, QPointF(plot.left() + 8, 11));
+  }
+
+ private:
+  static void DrawKey(QPainter& painter, QPointF key) {
+    painter.setPen(Qt::NoPen);
     painter.setBrush(kCredit);
     painter.drawPolygon(QPolygonF({key + QPointF(0, -5), key + QPointF(-4, 3), key + QPointF(4, 3)}));
     painter.setBrush(kJackpot);
@@ -111,27 +126,63 @@ class BalanceChart final : public QWidget {
     painter.drawText(QRectF(key.x() + 118, key.y() - 8, 100, 16), Qt::AlignVCenter, QStringLiteral("jackpot won"));
   }
 
- private:
   std::vector<SeriesPoint> points_;
+  long long rounds_ = 0;
+  long long sittingFrom_ = 0;
   char separator_;
-  long long low_ = 0, high_ = 0;
+  std::vector<long long> ticks_;
 };
 
 }  // namespace
 
+std::vector<long long> BalanceTicks(long long low, long long high) {
+  // The step: 1, 2 or 5 times a power of ten, giving three to six levels.
+  const long long range = std::max(1LL, high - low);
+  long long step = 1;
+  for (long long decade = 1; step == 1 && range > 4; decade *= 10)
+    for (long long f : {1, 2, 5})
+      if (range / (f * decade) <= 4) {
+        step = f * decade;
+        break;
+      }
+  const auto floorTo = [&](long long v) { return v >= 0 ? v / step * step : -((-v + step - 1) / step) * step; };
+  std::vector<long long> ticks;
+  for (long long t = floorTo(low); ticks.empty() || ticks.back() < high; t += step) ticks.push_back(t);
+  if (ticks.size() < 2) ticks.push_back(ticks.back() + step);
+  return ticks;
+}
+
 std::vector<FigureRow> FigureRows(const Measured& m) {
-  const auto range = [](const Band& b) { return Percent(b.low) + QStringLiteral(" to ") + Percent(b.high); };
+  const auto range = [](const Band& b) {
+    return b.known ? Percent(b.low) + QStringLiteral(" to ") + Percent(b.high) : QString();
+  };
   // A chance's range, as 1 in N: the higher chance gives the smaller N.
   const auto oneInRange = [](const Band& b) {
+    if (!b.known) return QString();
     return QStringLiteral("%1 to %2").arg(OneIn(b.high), b.low > 0 ? OneIn(b.low) : QStringLiteral("never"));
   };
   return {
       {QStringLiteral("Return, base game"), Percent(m.baseReturn), Percent(m.base.exact), range(m.base)},
-      {QStringLiteral("Return, free spins"), Percent(m.freeReturn), Percent(m.total.exact - m.base.exact), QString()},
+      {QStringLiteral("Return, free spins"), Percent(m.freeReturn), Percent(m.free.exact), QString()},
+      {QStringLiteral("Return, jackpot race"), Percent(m.raceReturn), Percent(m.race.exact), QString()},
       {QStringLiteral("Return in all"), Percent(m.totalReturn), Percent(m.total.exact), range(m.total)},
       {QStringLiteral("Spins that win"), Percent(m.hitFrequency), Percent(m.hit.exact), range(m.hit)},
       {QStringLiteral("Free spins won"), OneIn(m.triggers), OneIn(m.trigger.exact), oneInRange(m.trigger)},
   };
+}
+
+QString FootnoteText(const Measured& m) {
+  QStringList levels;
+  for (int level : m.levels) {
+    const QString name = QString::fromStdString(PayoutLevelName(level));
+    levels << (name.startsWith(QStringLiteral("payout level")) ? name
+                                                               : QStringLiteral("%1 (payout level %2)").arg(name).arg(level));
+  }
+  const QString at = levels.isEmpty() ? QString() : QStringLiteral(" at ") + levels.join(QStringLiteral(" and "));
+  return QStringLiteral("Exact: the machine's average for the lines you played%1, the race's pools at their "
+                        "long-run size. Over that many spins, 99 players in 100 measure within the range; over "
+                        "short play most measure below the average, a few far above it.")
+      .arg(at);
 }
 
 QString SittingText(const Sitting& sitting, char separator) {
@@ -148,7 +199,7 @@ StatisticsWindow::StatisticsWindow(const Series& series, const Measured& measure
   setObjectName(QStringLiteral("statistics"));
   setWindowTitle(QStringLiteral("Statistics"));
   setAttribute(Qt::WA_DeleteOnClose);
-  setFixedSize(640, 470);
+  setFixedSize(640, 520);
   QPalette colours = palette();
   colours.setColor(QPalette::Window, Qt::black);
   colours.setColor(QPalette::WindowText, Qt::white);
@@ -161,7 +212,7 @@ StatisticsWindow::StatisticsWindow(const Series& series, const Measured& measure
   bold.setBold(true);
   bold.setPointSizeF(12);
   heading->setFont(bold);
-  auto* chart = new BalanceChart(series, separator, this);
+  auto* chart = new BalanceChart(series, sitting.rounds, separator, this);
   chart->setGeometry(16, 42, 608, 200);
 
   // The figures: a row of headings, then one row a figure.
@@ -187,20 +238,19 @@ StatisticsWindow::StatisticsWindow(const Series& series, const Measured& measure
     if (!f.range.isEmpty()) cell(row, 3, f.range, false)->setAccessibleName(f.name + QStringLiteral(", 99 in 100 players between"));
     ++row;
   }
-  auto* note = new QLabel(QStringLiteral("Exact: the machine's figures for the lines and payout levels you played. "
-                                         "Over that many spins, 99 players in 100 measure within the range."),
-                          this);
+  auto* note = new QLabel(FootnoteText(measured), this);
+  note->setObjectName(QStringLiteral("footnote"));
   note->setWordWrap(true);
-  note->setGeometry(16, 252 + row * 24, 608, 36);
+  note->setGeometry(16, 252 + row * 24, 608, 50);
   QPalette grey = note->palette();
   grey.setColor(QPalette::WindowText, QColor(180, 180, 180));
   note->setPalette(grey);
   auto* sittingLabel = new QLabel(SittingText(sitting, separator), this);
   sittingLabel->setObjectName(QStringLiteral("sitting"));
-  sittingLabel->setGeometry(16, 430, 440, 28);
+  sittingLabel->setGeometry(16, 480, 440, 28);
   sittingLabel->setFont(bold);
   auto* done = new QPushButton(QStringLiteral("Return to Game"), this);
-  done->setGeometry(504, 430, 120, 28);
+  done->setGeometry(504, 480, 120, 28);
   done->setDefault(true);
   connect(done, &QPushButton::clicked, this, &QWidget::close);
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);

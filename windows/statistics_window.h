@@ -12,6 +12,7 @@ namespace tavvy {
 struct Sitting {
   long long seconds = 0;
   long long net = 0;  // cents won or lost, credit inserted left out
+  long long rounds = 0;  // played in it, marked on the chart where they began
 };
 
 // The figures as the window words them: rows of name, measured, exact and
@@ -20,7 +21,12 @@ struct FigureRow {
   QString name, measured, exact, range;
 };
 std::vector<FigureRow> FigureRows(const Measured& m);
+// Beneath them: the payout levels the exact figures are for, and what the range means.
+QString FootnoteText(const Measured& m);
 QString SittingText(const Sitting& sitting, char decimalSeparator);
+// The chart's amounts: round steps (1, 2 or 5 times a power of ten cents)
+// from at or below `low` to at or above `high`.
+std::vector<long long> BalanceTicks(long long low, long long high);
 
 class StatisticsWindow final : public QWidget {
  public:
