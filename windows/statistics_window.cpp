@@ -88,8 +88,11 @@ class BalanceChart final : public QWidget {
     if (sittingFrom_ > 0) {
       painter.setPen(QPen(QColor(150, 150, 255), 1, Qt::DashLine));
       painter.drawLine(QPointF(x(sittingFrom_), plot.top()), QPointF(x(sittingFrom_), plot.bottom()));
-      painter.drawText(QRectF(x(sittingFrom_) - 100, plot.bottom() + 4, 200, 16), Qt::AlignHCenter,
-                       QStringLiteral("this sitting"));
+      // Named at the top, on whichever side of the line has the room.
+      const double at = x(sittingFrom_);
+      const bool left = at > plot.center().x();
+      painter.drawText(QRectF(left ? at - 104 : at + 4, plot.top(), 100, 16),
+                       (left ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter, QStringLiteral("this sitting"));
     }
     QPainterPath line;
     std::vector<QPointF> credits, jackpots;
