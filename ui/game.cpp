@@ -41,14 +41,8 @@ Game::Game(RandomSource& random, SettingsStore& store)
   sitting_.start();
   window.onStatistics = [this] {
     if (statistics_) statistics_->close();
-    const int slot = SlotOf(machine.m.playerslot);
-    const Series series = context.series ? context.series->Of(slot) : Series{};
-    const Sitting sitting{sitting_.elapsed() / 1000, context.series ? context.series->SittingNet(slot) : 0,
-                          context.series ? context.series->SittingRounds(slot) : 0};
-    statistics_ = new StatisticsWindow(series, Measure(series, MachineExact), sitting, machine.decimalSeparator);
-    statistics_->show();
-    CentreOn(*statistics_, window);
-    ReturnOnClose(statistics_);
+    statistics_ = nullptr;  // opened afresh beside the game
+    ShowStatistics();
   };
   window.onAutoplayLimits = [this] {
     // Modal to the game's window without stopping its loop.
@@ -66,7 +60,10 @@ Game::Game(RandomSource& random, SettingsStore& store)
     ReturnOnClose(dialog);
   };
   reality_.setInterval(1000);
-  QObject::connect(&reality_, &QTimer::timeout, &window, [this] { CheckReality(sitting_.elapsed()); });
+  QObject::connect(&reality_, &QTimer::timeout, &window, [this] {
+    CheckReality(sitting_.elapsed());
+    if (statistics_ && statistics_->isVisible()) ShowStatistics();  // rounds played since it opened
+  });
   reality_.start();
   // The way back to the main window, for the about window and the popup.
   about::GameWeb().platform.showMain = [this] { ShowMain(); };
@@ -132,6 +129,23 @@ void Game::OtherWindow(Window w, bool visible) {
     default:
       return;
   }
+}
+
+void Game::ShowStatistics() {
+  const int slot = SlotOf(machine.m.playerslot);
+  const Series series = context.series ? context.series->Of(slot) : Series{};
+  if (statistics_ && statistics_->Rounds() == series.rounds) return;
+  const Sitting sitting{sitting_.elapsed() / 1000, context.series ? context.series->SittingNet(slot) : 0,
+                        context.series ? context.series->SittingRounds(slot) : 0};
+  const Measured measured = Measure(series, MachineExact);
+  if (statistics_) {
+    statistics_->Refresh(series, measured, sitting);
+    return;
+  }
+  statistics_ = new StatisticsWindow(series, measured, sitting, machine.decimalSeparator);
+  statistics_->show();
+  CentreOn(*statistics_, window);
+  ReturnOnClose(statistics_);
 }
 
 QString Game::SittingNow(long long sittingMs) const {

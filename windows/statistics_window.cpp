@@ -29,29 +29,36 @@ QString OneIn(double chance) {
   return chance > 0 ? QStringLiteral("1 in %1").arg(QString::number(1 / chance, 'f', 0)) : QStringLiteral("none yet");
 }
 
+}  // namespace
+
 // The balance, one point per round or per few rounds on a long play, drawn
 // with QPainter: a line and two kinds of mark need no chart library.
 class BalanceChart final : public QWidget {
  public:
-  BalanceChart(const Series& series, long long sittingRounds, char separator, QWidget* parent)
-      : QWidget(parent), points_(series.points), rounds_(series.rounds), separator_(separator) {
+  BalanceChart(char separator, QWidget* parent) : QWidget(parent), separator_(separator) {
     setObjectName(QStringLiteral("chart"));
     setAccessibleName(QStringLiteral("Balance over your play"));
+  }
+
+  void Set(const Series& series, long long sittingRounds) {
+    points_ = series.points;
+    rounds_ = series.rounds;
+    update();
     if (points_.empty()) {
       setAccessibleDescription(QStringLiteral("No rounds played yet"));
       return;
     }
     // Where this sitting began, when it began after the first round.
-    if (sittingRounds > 0 && sittingRounds < rounds_) sittingFrom_ = rounds_ - sittingRounds;
+    sittingFrom_ = sittingRounds > 0 && sittingRounds < rounds_ ? rounds_ - sittingRounds : 0;
     const auto [low, high] = std::minmax_element(points_.begin(), points_.end(),
                                                  [](const SeriesPoint& a, const SeriesPoint& b) { return a.balance < b.balance; });
     ticks_ = BalanceTicks(low->balance, high->balance);
     setAccessibleDescription(QStringLiteral("%1 rounds: from %2 to %3, lowest %4, highest %5; credit inserted %6, "
                                             "jackpots won %7")
                                  .arg(series.rounds)
-                                 .arg(Money(points_.front().balance, separator), Money(points_.back().balance, separator),
-                                      Money(low->balance, separator), Money(high->balance, separator),
-                                      Money(series.credit, separator))
+                                 .arg(Money(points_.front().balance, separator_), Money(points_.back().balance, separator_),
+                                      Money(low->balance, separator_), Money(high->balance, separator_),
+                                      Money(series.credit, separator_))
                                  .arg(series.jackpots));
   }
 
@@ -129,14 +136,12 @@ class BalanceChart final : public QWidget {
     painter.drawText(QRectF(key.x() + 118, key.y() - 8, 100, 16), Qt::AlignVCenter, QStringLiteral("jackpot won"));
   }
 
+  char separator_;
   std::vector<SeriesPoint> points_;
   long long rounds_ = 0;
   long long sittingFrom_ = 0;
-  char separator_;
   std::vector<long long> ticks_;
 };
-
-}  // namespace
 
 std::vector<long long> BalanceTicks(long long low, long long high) {
   // The step: 1, 2 or 5 times a power of ten, giving three to six levels.
@@ -198,7 +203,8 @@ QString SittingText(const Sitting& sitting, char separator) {
 }
 
 StatisticsWindow::StatisticsWindow(const Series& series, const Measured& measured, const Sitting& sitting, char separator)
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      separator_(separator) {
   setObjectName(QStringLiteral("statistics"));
   setWindowTitle(QStringLiteral("Statistics"));
   setAttribute(Qt::WA_DeleteOnClose);
@@ -208,50 +214,54 @@ StatisticsWindow::StatisticsWindow(const Series& series, const Measured& measure
   colours.setColor(QPalette::WindowText, Qt::white);
   setPalette(colours);
   setAutoFillBackground(true);
-  auto* heading = new QLabel(QStringLiteral("Your play: %1 paid spins").arg(measured.spins), this);
-  heading->setObjectName(QStringLiteral("heading"));
-  heading->setGeometry(16, 10, 608, 28);
-  QFont bold = heading->font();
+  heading_ = new QLabel(this);
+  heading_->setObjectName(QStringLiteral("heading"));
+  heading_->setGeometry(16, 10, 608, 28);
+  QFont bold = heading_->font();
   bold.setBold(true);
   bold.setPointSizeF(12);
-  heading->setFont(bold);
-  auto* chart = new BalanceChart(series, sitting.rounds, separator, this);
-  chart->setGeometry(16, 42, 608, 200);
+  heading_->setFont(bold);
+  chart_ = new BalanceChart(separator, this);
+  chart_->setGeometry(16, 42, 608, 200);
 
   // The figures: a row of headings, then one row a figure.
   constexpr int kColumns[] = {16, 186, 296, 406};
   constexpr int kWidths[] = {170, 110, 110, 218};
-  const auto cell = [&](int row, int column, const QString& text, bool strong) {
-    auto* label = new QLabel(text, this);
+  const auto cell = [&](int row, int column) {
+    auto* label = new QLabel(this);
     label->setGeometry(kColumns[column], 252 + row * 24, kWidths[column], 22);
-    if (strong) label->setFont(bold);
     return label;
   };
   QFont header = font();
   header.setBold(true);
   const char* headings[] = {"", "Measured", "Exact", "99 in 100 players"};
-  for (int c = 1; c < 4; ++c) cell(0, c, QLatin1String(headings[c]), false)->setFont(header);
-  int row = 1;
-  for (const FigureRow& f : FigureRows(measured)) {
-    cell(row, 0, f.name, false);
-    QLabel* value = cell(row, 1, f.measured, false);
-    value->setObjectName(QStringLiteral("measured%1").arg(row));
-    value->setAccessibleName(f.name + QStringLiteral(", measured"));
-    cell(row, 2, f.exact, false)->setAccessibleName(f.name + QStringLiteral(", exact"));
-    if (!f.range.isEmpty()) cell(row, 3, f.range, false)->setAccessibleName(f.name + QStringLiteral(", 99 in 100 players between"));
-    ++row;
+  for (int c = 1; c < 4; ++c) {
+    QLabel* label = cell(0, c);
+    label->setText(QLatin1String(headings[c]));
+    label->setFont(header);
   }
-  auto* note = new QLabel(FootnoteText(measured), this);
-  note->setObjectName(QStringLiteral("footnote"));
-  note->setWordWrap(true);
-  note->setGeometry(16, 252 + row * 24, 608, 50);
-  QPalette grey = note->palette();
+  const std::vector<FigureRow> rows = FigureRows(measured);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const int row = static_cast<int>(i) + 1;
+    cell(row, 0)->setText(rows[i].name);
+    Figure f{cell(row, 1), cell(row, 2), cell(row, 3)};
+    f.measured->setObjectName(QStringLiteral("measured%1").arg(row));
+    f.measured->setAccessibleName(rows[i].name + QStringLiteral(", measured"));
+    f.exact->setAccessibleName(rows[i].name + QStringLiteral(", exact"));
+    f.range->setAccessibleName(rows[i].name + QStringLiteral(", 99 in 100 players between"));
+    figures_.push_back(f);
+  }
+  note_ = new QLabel(this);
+  note_->setObjectName(QStringLiteral("footnote"));
+  note_->setWordWrap(true);
+  note_->setGeometry(16, 252 + (static_cast<int>(rows.size()) + 1) * 24, 608, 50);
+  QPalette grey = note_->palette();
   grey.setColor(QPalette::WindowText, QColor(180, 180, 180));
-  note->setPalette(grey);
-  auto* sittingLabel = new QLabel(SittingText(sitting, separator), this);
-  sittingLabel->setObjectName(QStringLiteral("sitting"));
-  sittingLabel->setGeometry(16, 480, 440, 28);
-  sittingLabel->setFont(bold);
+  note_->setPalette(grey);
+  sitting_ = new QLabel(this);
+  sitting_->setObjectName(QStringLiteral("sitting"));
+  sitting_->setGeometry(16, 480, 440, 28);
+  sitting_->setFont(bold);
   auto* done = new QPushButton(QStringLiteral("Return to Game"), this);
   done->setGeometry(504, 480, 120, 28);
   done->setDefault(true);
@@ -259,6 +269,22 @@ StatisticsWindow::StatisticsWindow(const Series& series, const Measured& measure
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   connect(escape, &QShortcut::activated, this, &QWidget::close);
   done->setFocus();
+  Refresh(series, measured, sitting);
+}
+
+void StatisticsWindow::Refresh(const Series& series, const Measured& measured, const Sitting& sitting) {
+  rounds_ = series.rounds;
+  heading_->setText(QStringLiteral("Your play: %1 paid spins").arg(measured.spins));
+  chart_->Set(series, sitting.rounds);
+  const std::vector<FigureRow> rows = FigureRows(measured);
+  for (std::size_t i = 0; i < rows.size() && i < figures_.size(); ++i) {
+    figures_[i].measured->setText(rows[i].measured);
+    figures_[i].exact->setText(rows[i].exact);
+    figures_[i].range->setText(rows[i].range);
+    figures_[i].range->setVisible(!rows[i].range.isEmpty());
+  }
+  note_->setText(FootnoteText(measured));
+  sitting_->setText(SittingText(sitting, separator_));
 }
 
 }  // namespace tavvy

@@ -4,6 +4,9 @@
 #pragma once
 
 #include <QWidget>
+#include <vector>
+
+class QLabel;
 
 #include "players/statistics.h"
 
@@ -28,9 +31,27 @@ QString SittingText(const Sitting& sitting, char decimalSeparator);
 // from at or below `low` to at or above `high`.
 std::vector<long long> BalanceTicks(long long low, long long high);
 
+class BalanceChart;
+
 class StatisticsWindow final : public QWidget {
  public:
   StatisticsWindow(const Series& series, const Measured& measured, const Sitting& sitting, char decimalSeparator);
+  // The same window showing the play as it stands now.
+  void Refresh(const Series& series, const Measured& measured, const Sitting& sitting);
+  // The rounds shown: the game refreshes the window once more are played.
+  long long Rounds() const { return rounds_; }
+
+ private:
+  struct Figure {
+    QLabel *measured, *exact, *range;
+  };
+  char separator_;
+  long long rounds_ = 0;
+  QLabel* heading_ = nullptr;
+  BalanceChart* chart_ = nullptr;
+  std::vector<Figure> figures_;
+  QLabel* note_ = nullptr;
+  QLabel* sitting_ = nullptr;
 };
 
 }  // namespace tavvy

@@ -122,6 +122,27 @@ TEST(Statistics, RangesOnlyWhereKnownAndTheLevelsNamed) {
   EXPECT_TRUE(note.contains("most measure below the average")) << note.toStdString();
 }
 
+// Open while play goes on, the window shows the play as it stands now.
+TEST(Statistics, RefreshShowsThePlayAsItStandsNow) {
+  App();
+  StatisticsWindow window(Series{}, Measured{}, Sitting{}, '.');
+  EXPECT_EQ(window.findChild<QLabel*>("heading")->text(), "Your play: 0 paid spins");
+  Series played;
+  played.rounds = 2;
+  played.points = {{1000}, {975}, {1025}};
+  Measured m;
+  m.spins = 2;
+  m.baseReturn = 1.5;
+  m.base = {0.9, 0.1, 2.5, true};
+  m.levels = {6};
+  window.Refresh(played, m, Sitting{60, 25, 2});
+  EXPECT_EQ(window.Rounds(), 2);
+  EXPECT_EQ(window.findChild<QLabel*>("heading")->text(), "Your play: 2 paid spins");
+  EXPECT_EQ(window.findChild<QLabel*>("measured1")->text(), "150.00 %");
+  EXPECT_EQ(window.findChild<QLabel*>("sitting")->text(), "This sitting: 1 min played, won $ 0.25");
+  EXPECT_TRUE(window.findChild<QLabel*>("footnote")->text().contains("Realistic"));
+}
+
 // The chart's amounts: round steps that take in the lowest and highest
 // balance, three to six of them.
 TEST(Statistics, ChartLevelsAreRoundAmountsAroundThePlay) {
