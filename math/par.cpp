@@ -388,13 +388,22 @@ PlayedFigures PlayedFiguresOf(const Distribution& raw, int lines, int machinepay
   return f;
 }
 
-const PlayedFigures& PlayedAt(int lines, int machinepay) {
-  static const Enumeration outcomes = Enumerate();
-  static std::map<std::pair<int, int>, PlayedFigures> worked;
+int LineStepIndex(int lines) {
   int index = 0;
   while (index + 1 < kLineCounts && kLineSteps[index] < lines) ++index;
+  return index;
+}
+
+const Distribution& RawAt(int lines) {
+  static const Enumeration outcomes = Enumerate();
+  return outcomes.byLines[LineStepIndex(lines)];
+}
+
+const PlayedFigures& PlayedAt(int lines, int machinepay) {
+  static std::map<std::pair<int, int>, PlayedFigures> worked;
+  const int index = LineStepIndex(lines);
   auto [at, fresh] = worked.try_emplace({index, machinepay});
-  if (fresh) at->second = PlayedFiguresOf(outcomes.byLines[index], kLineSteps[index], machinepay);
+  if (fresh) at->second = PlayedFiguresOf(RawAt(lines), kLineSteps[index], machinepay);
   return at->second;
 }
 

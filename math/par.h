@@ -117,6 +117,9 @@ PlayedFigures PlayedFiguresOf(const Distribution& raw, int lines, int machinepay
 // payout level `machinepay`: the draw is enumerated once, at the first call
 // (about 70 ms), and each line count and level worked out once.
 const PlayedFigures& PlayedAt(int lines, int machinepay);
+// The entry of kLineSteps that `lines` is played at, and its raw draw.
+int LineStepIndex(int lines);
+const Distribution& RawAt(int lines);
 
 // Spins needed for the measured RTP to lie within +-0.01 with 99% confidence.
 double SpinsFor1Percent(double sd);

@@ -138,6 +138,10 @@ bool DeleteDetails(GameContext& game) {
   p.meters = {};
   WithdrawOffer(machine);
   SaveCurrent(game, SaveKind::Options);
+  // Their history goes with them: the next player on the slot starts afresh.
+  const int slot = SlotOf(machine.m.playerslot);
+  if (game.recall) game.recall->Forget(slot);
+  if (game.series) game.series->Forget(slot);
   return true;
 }
 

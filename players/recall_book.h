@@ -20,6 +20,8 @@ class RecallBook {
   // Oldest first, at most the last kRecalledRounds.
   virtual std::vector<RoundRecord> Rounds(int slot) = 0;
   virtual void Append(int slot, const RoundRecord& round) = 0;
+  // The slot's rounds gone, as when its player's details are deleted.
+  virtual void Forget(int slot) = 0;
 };
 
 // The JSON of a slot's rounds, and back. A round that does not read, or
@@ -40,6 +42,7 @@ class FileRecallBook final : public RecallBook {
 
   std::vector<RoundRecord> Rounds(int slot) override { return files_.Of(slot); }
   void Append(int slot, const RoundRecord& round) override;
+  void Forget(int slot) override { files_.Clear(slot); }
   QString FileOf(int slot) const { return files_.FileOf(slot); }
   // Writes each file whose last write failed.
   void WritePending() { files_.WritePending(); }

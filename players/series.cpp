@@ -21,10 +21,9 @@ void Series::Add(const RoundRecord& round, int level) {
     lastLines = round.lines;
     lastLevel = level;
   }
+  if (round.kind == RoundRecord::Kind::race) TallyOf(round.lines, level).raceWins += round.prize;
   if (round.kind == RoundRecord::Kind::spin || round.kind == RoundRecord::Kind::freeSpin) {
-    auto tally = std::find_if(tallies.begin(), tallies.end(),
-                              [&](const SpinTally& t) { return t.lines == lastLines && t.level == lastLevel; });
-    if (tally == tallies.end()) tally = tallies.insert(tallies.end(), SpinTally{lastLines, lastLevel});
+    SpinTally* tally = &TallyOf(lastLines, lastLevel);
     if (round.kind == RoundRecord::Kind::spin) {
       const long long bet = static_cast<long long>(round.lines) * round.coins;
       ++tally->spins;
@@ -62,6 +61,13 @@ void Series::Add(const RoundRecord& round, int level) {
   pointRounds *= 2;
 }
 
+SpinTally& Series::TallyOf(int lines, int level) {
+  auto tally =
+      std::find_if(tallies.begin(), tallies.end(), [&](const SpinTally& t) { return t.lines == lines && t.level == level; });
+  if (tally == tallies.end()) tally = tallies.insert(tallies.end(), SpinTally{lines, level});
+  return *tally;
+}
+
 SpinTally Series::Total() const {
   SpinTally sum;
   for (const SpinTally& t : tallies) {
@@ -72,6 +78,7 @@ SpinTally Series::Total() const {
     sum.freeWins += t.freeWins;
     sum.hits += t.hits;
     sum.triggers += t.triggers;
+    sum.raceWins += t.raceWins;
   }
   return sum;
 }
@@ -88,7 +95,7 @@ QByteArray SeriesToText(const Series& s) {
               .arg(s.lastLevel)
               .toLatin1();
   for (const SpinTally& t : s.tallies)
-    text += QStringLiteral("t %1 %2 %3 %4 %5 %6 %7 %8 %9\n")
+    text += QStringLiteral("t %1 %2 %3 %4 %5 %6 %7 %8 %9 %10\n")
                 .arg(t.lines)
                 .arg(t.level)
                 .arg(t.spins)
@@ -98,6 +105,7 @@ QByteArray SeriesToText(const Series& s) {
                 .arg(t.freeWins)
                 .arg(t.hits)
                 .arg(t.triggers)
+                .arg(t.raceWins)
                 .toLatin1();
   // Written on every round: one buffer, no text per point.
   std::string points;
@@ -153,14 +161,16 @@ Series SeriesFromText(const QByteArray& text, bool* damaged) {
         s.lastLines = static_cast<int>(lastLines);
         s.lastLevel = static_cast<int>(lastLevel);
       }
-    } else if (f[0] == "t" && f.size() == 10) {
+    } else if (f[0] == "t" && (f.size() == 10 || f.size() == 11)) {  // older files count no races
       SpinTally t;
       long long lines = 0, level = 0;
       const double squares = f[5].toDouble(&ok);
       QList<QByteArray> counts = f;
       counts.removeAt(5);
+      if (counts.size() == 9) counts.append("0");
       ok = ok && squares >= 0 &&
-           Counts(counts, {&lines, &level, &t.spins, &t.bets, &t.baseWins, &t.freeWins, &t.hits, &t.triggers}) &&
+           Counts(counts, {&lines, &level, &t.spins, &t.bets, &t.baseWins, &t.freeWins, &t.hits, &t.triggers,
+                           &t.raceWins}) &&
            lines <= 1000 && level <= 1000;
       t.lines = static_cast<int>(lines);
       t.level = static_cast<int>(level);
@@ -186,6 +196,7 @@ Series SeriesFromText(const QByteArray& text, bool* damaged) {
 void SeriesBook::Append(int slot, const RoundRecord& round, int level) {
   files_.Of(slot).Add(round, level);
   if (round.kind != RoundRecord::Kind::credit) sittingNet_[slot] += round.after - round.before;
+  ++sittingRounds_[slot];
   files_.Changed(slot);
 }
 

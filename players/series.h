@@ -39,6 +39,7 @@ struct SpinTally {
   long long freeWins = 0;      // the free spins' wins of the series these spins awarded
   long long hits = 0;          // paid spins that won
   long long triggers = 0;      // paid spins that awarded free spins
+  long long raceWins = 0;      // the jackpot races' prizes, won at these lines and level
   friend bool operator==(const SpinTally&, const SpinTally&) = default;
 };
 
@@ -58,6 +59,7 @@ struct Series {
   // `level`: the payout level the round was played at.
   void Add(const RoundRecord& round, int level);
   SpinTally Total() const;  // every tally summed (lines and level 0)
+  SpinTally& TallyOf(int lines, int level);  // made when first asked for
   friend bool operator==(const Series&, const Series&) = default;
 };
 
@@ -78,7 +80,14 @@ class SeriesBook {
   // This sitting: what the slot's rounds since the book was made won or
   // lost, credit inserted left out.
   long long SittingNet(int slot) { return sittingNet_[slot]; }
+  long long SittingRounds(int slot) { return sittingRounds_[slot]; }
   void Append(int slot, const RoundRecord& round, int level);
+  // The slot's whole play gone, as when its player's details are deleted.
+  void Forget(int slot) {
+    sittingNet_.erase(slot);
+    sittingRounds_.erase(slot);
+    files_.Clear(slot);
+  }
   QString FileOf(int slot) const { return files_.FileOf(slot); }
   void WritePending() { files_.WritePending(); }
 
@@ -86,6 +95,7 @@ class SeriesBook {
   static constexpr const char* kName = "series-player%1";
   SlotFiles<Series> files_;
   std::map<int, long long> sittingNet_;
+  std::map<int, long long> sittingRounds_;
 };
 
 }  // namespace tavvy

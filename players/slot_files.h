@@ -61,6 +61,13 @@ class SlotFiles {
     WritePending();
   }
 
+  // The slot's content emptied and written so: nothing of it is read again.
+  void Clear(int slot) {
+    Of(slot) = Content{};
+    loaded_.at(slot).keepAside.clear();
+    Changed(slot);
+  }
+
   void WritePending() {
     for (auto& [slot, s] : loaded_)
       if (s.pending) Write(slot, s);

@@ -41,29 +41,29 @@ Game::Game(RandomSource& random, SettingsStore& store)
   sitting_.start();
   window.onStatistics = [this] {
     if (statistics_) statistics_->close();
-    const int slot = SlotOf(machine.m.playerslot);
-    const Series series = context.series ? context.series->Of(slot) : Series{};
-    const Sitting sitting{sitting_.elapsed() / 1000, context.series ? context.series->SittingNet(slot) : 0};
-    statistics_ = new StatisticsWindow(series, Measure(series, MachineExact), sitting, machine.decimalSeparator);
-    statistics_->show();
-    CentreOn(*statistics_, window);
-    ReturnOnClose(statistics_);
+    statistics_ = nullptr;  // opened afresh beside the game
+    ShowStatistics();
   };
   window.onAutoplayLimits = [this] {
     // Modal to the game's window without stopping its loop.
     auto* dialog = new LimitsDialog(machine.p, &window);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    QObject::connect(dialog, &QDialog::accepted, dialog, [this] {
+    const int realityBefore = machine.p.realitycheck;
+    QObject::connect(dialog, &QDialog::accepted, dialog, [this, realityBefore] {
       machine.Persist();
       window.MarkLimits();
-      realitySince_ = sitting_.elapsed();  // a new interval counts from now
+      // A new interval counts from now; OK alone must not put the check off.
+      if (machine.p.realitycheck != realityBefore) realitySince_ = sitting_.elapsed();
     });
     dialog->open();
     CentreOn(*dialog, window);
     ReturnOnClose(dialog);
   };
   reality_.setInterval(1000);
-  QObject::connect(&reality_, &QTimer::timeout, &window, [this] { CheckReality(sitting_.elapsed()); });
+  QObject::connect(&reality_, &QTimer::timeout, &window, [this] {
+    CheckReality(sitting_.elapsed());
+    if (statistics_ && statistics_->isVisible()) ShowStatistics();  // rounds played since it opened
+  });
   reality_.start();
   // The way back to the main window, for the about window and the popup.
   about::GameWeb().platform.showMain = [this] { ShowMain(); };
@@ -135,6 +135,23 @@ void Game::OtherWindow(Window w, bool visible) {
   }
 }
 
+void Game::ShowStatistics() {
+  const int slot = SlotOf(machine.m.playerslot);
+  const Series series = context.series ? context.series->Of(slot) : Series{};
+  if (statistics_ && statistics_->Rounds() == series.rounds) return;
+  const Sitting sitting{sitting_.elapsed() / 1000, context.series ? context.series->SittingNet(slot) : 0,
+                        context.series ? context.series->SittingRounds(slot) : 0};
+  const Measured measured = Measure(series, MachineExact);
+  if (statistics_) {
+    statistics_->Refresh(series, measured, sitting);
+    return;
+  }
+  statistics_ = new StatisticsWindow(series, measured, sitting, machine.decimalSeparator);
+  statistics_->show();
+  CentreOn(*statistics_, window);
+  ReturnOnClose(statistics_);
+}
+
 QString Game::SittingNow(long long sittingMs) const {
   const int slot = SlotOf(machine.m.playerslot);
   return SittingText({sittingMs / 1000, context.series ? context.series->SittingNet(slot) : 0}, machine.decimalSeparator);
@@ -158,14 +175,11 @@ void Game::CheckReality(long long sittingMs) {
 
 QString Game::ReturnText() const {
   // Worked out exactly as the PAR sheet does, once, then kept.
-  static const par::RaceFigures race = par::Race(250);
+  const par::RaceFigures& race = par::MachineRace();
   const int lines = machine.m.linesplayed, coins = machine.m.linebet, level = machine.p.machinepay;
   const double rtp = par::PlayedAt(lines, level).totalRtp;
   const double withRace = rtp + race.ReturnLongRun(machine.TotalBet());
-  const QString name = level == 3 ? QStringLiteral("Dream Machine !!")
-                       : level == 5 ? QStringLiteral("Loose")
-                       : level == 6 ? QStringLiteral("Realistic")
-                                    : QStringLiteral("payout level %1").arg(level);
+  const QString name = QString::fromStdString(PayoutLevelName(level));
   const auto dollars = [this](double perDollar) {
     QString text = QString::number(perDollar, 'f', 2);
     text.replace(QLatin1Char('.'), QLatin1Char(machine.decimalSeparator));

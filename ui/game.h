@@ -13,6 +13,7 @@
 #include "ui/mainwindow.h"
 #include "windows/aboutwindow.h"
 #include "windows/options_window.h"
+#include "windows/statistics_window.h"
 
 namespace tavvy::ui {
 
@@ -54,7 +55,9 @@ class Game {
   // The options window while it is open.
   QPointer<OptionsWindow> options_;
   QPointer<QWidget> recall_;
-  QPointer<QWidget> statistics_;
+  QPointer<StatisticsWindow> statistics_;
+  // The play as it stands: for STATISTICS when it opens, and while it is open.
+  void ShowStatistics();
   // This sitting's length and result, in words.
   QString SittingNow(long long sittingMs) const;
   QElapsedTimer sitting_;  // since the game started

@@ -2,9 +2,11 @@
 
 #include <QLabel>
 #include <QPainter>
+#include <QFontMetricsF>
 #include <QPainterPath>
 #include <QPushButton>
 #include <QShortcut>
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 
@@ -27,27 +29,36 @@ QString OneIn(double chance) {
   return chance > 0 ? QStringLiteral("1 in %1").arg(QString::number(1 / chance, 'f', 0)) : QStringLiteral("none yet");
 }
 
+}  // namespace
+
 // The balance, one point per round or per few rounds on a long play, drawn
 // with QPainter: a line and two kinds of mark need no chart library.
 class BalanceChart final : public QWidget {
  public:
-  BalanceChart(const Series& series, char separator, QWidget* parent)
-      : QWidget(parent), points_(series.points), separator_(separator) {
+  BalanceChart(char separator, QWidget* parent) : QWidget(parent), separator_(separator) {
     setObjectName(QStringLiteral("chart"));
     setAccessibleName(QStringLiteral("Balance over your play"));
+  }
+
+  void Set(const Series& series, long long sittingRounds) {
+    points_ = series.points;
+    rounds_ = series.rounds;
+    update();
     if (points_.empty()) {
       setAccessibleDescription(QStringLiteral("No rounds played yet"));
       return;
     }
+    // Where this sitting began, when it began after the first round.
+    sittingFrom_ = sittingRounds > 0 && sittingRounds < rounds_ ? rounds_ - sittingRounds : 0;
     const auto [low, high] = std::minmax_element(points_.begin(), points_.end(),
                                                  [](const SeriesPoint& a, const SeriesPoint& b) { return a.balance < b.balance; });
-    low_ = low->balance;
-    high_ = high->balance;
+    ticks_ = BalanceTicks(low->balance, high->balance);
     setAccessibleDescription(QStringLiteral("%1 rounds: from %2 to %3, lowest %4, highest %5; credit inserted %6, "
                                             "jackpots won %7")
                                  .arg(series.rounds)
-                                 .arg(Money(points_.front().balance, separator), Money(points_.back().balance, separator),
-                                      Money(low_, separator), Money(high_, separator), Money(series.credit, separator))
+                                 .arg(Money(points_.front().balance, separator_), Money(points_.back().balance, separator_),
+                                      Money(low->balance, separator_), Money(high->balance, separator_),
+                                      Money(series.credit, separator_))
                                  .arg(series.jackpots));
   }
 
@@ -64,33 +75,43 @@ class BalanceChart final : public QWidget {
       painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("No rounds played yet"));
       return;
     }
-    const QRectF plot = QRectF(rect()).adjusted(70, 12, -12, -20);
-    const double span = std::max<long long>(1, high_ - low_);
-    long long rounds = 0;
-    for (const SeriesPoint& p : points_) rounds += p.rounds;
-    const double across = std::max<long long>(1, rounds - points_.front().rounds);
-    const auto y = [&](long long balance) { return plot.bottom() - (balance - low_) / span * plot.height(); };
-    // Three levels, labelled: lowest, middle, highest.
-    for (int i = 0; i <= 2; ++i) {
-      const long long balance = low_ + static_cast<long long>(std::llround(span * i / 2));
+    // The amounts' column is as wide as its longest label; the key sits above the plot.
+    const QFontMetricsF metrics(small);
+    double labels = 0;
+    for (long long t : ticks_) labels = std::max(labels, metrics.horizontalAdvance(Money(t, separator_)));
+    const QRectF plot = QRectF(rect()).adjusted(labels + 12, 24, -12, -20);
+    const double low = ticks_.front(), span = std::max(1.0, static_cast<double>(ticks_.back() - ticks_.front()));
+    const double across = std::max<long long>(1, rounds_);
+    const auto x = [&](long long round) { return plot.left() + round / across * plot.width(); };
+    const auto y = [&](long long balance) { return plot.bottom() - (balance - low) / span * plot.height(); };
+    for (long long t : ticks_) {
       painter.setPen(kGrid);
-      painter.drawLine(QPointF(plot.left(), y(balance)), QPointF(plot.right(), y(balance)));
+      painter.drawLine(QPointF(plot.left(), y(t)), QPointF(plot.right(), y(t)));
       painter.setPen(Qt::white);
-      painter.drawText(QRectF(0, y(balance) - 8, plot.left() - 6, 16), Qt::AlignRight | Qt::AlignVCenter,
-                       Money(balance, separator_));
+      painter.drawText(QRectF(0, y(t) - 8, plot.left() - 6, 16), Qt::AlignRight | Qt::AlignVCenter, Money(t, separator_));
     }
     painter.drawText(QRectF(plot.left(), plot.bottom() + 4, plot.width(), 16), Qt::AlignRight,
-                     QStringLiteral("%1 rounds").arg(rounds));
+                     QStringLiteral("%1 rounds").arg(rounds_));
+    if (sittingFrom_ > 0) {
+      painter.setPen(QPen(QColor(150, 150, 255), 1, Qt::DashLine));
+      painter.drawLine(QPointF(x(sittingFrom_), plot.top()), QPointF(x(sittingFrom_), plot.bottom()));
+      // Named at the top, on whichever side of the line has the room.
+      const double at = x(sittingFrom_);
+      const bool left = at > plot.center().x();
+      painter.drawText(QRectF(left ? at - 104 : at + 4, plot.top(), 100, 16),
+                       (left ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter, QStringLiteral("this sitting"));
+    }
     QPainterPath line;
     std::vector<QPointF> credits, jackpots;
     long long done = 0;
     for (std::size_t i = 0; i < points_.size(); ++i) {
       done += i == 0 ? 0 : points_[i].rounds;
-      const QPointF at(plot.left() + done / across * plot.width(), y(points_[i].balance));
+      const QPointF at(x(done), y(points_[i].balance));
       if (i == 0) line.moveTo(at);
       else line.lineTo(at);
-      if (points_[i].credit) credits.push_back(at);
-      if (points_[i].jackpot) jackpots.push_back(at);
+      // Marks closer than their own size would hide the line: one stands for them.
+      if (points_[i].credit && (credits.empty() || at.x() - credits.back().x() >= 10)) credits.push_back(at);
+      if (points_[i].jackpot && (jackpots.empty() || at.x() - jackpots.back().x() >= 10)) jackpots.push_back(at);
     }
     painter.setPen(QPen(kGold, 1.5));
     painter.drawPath(line);
@@ -100,8 +121,12 @@ class BalanceChart final : public QWidget {
       painter.drawPolygon(QPolygonF({at + QPointF(0, -6), at + QPointF(-5, 3), at + QPointF(5, 3)}));
     painter.setBrush(kJackpot);
     for (const QPointF& at : jackpots) painter.drawEllipse(at, 4, 4);
-    // The key.
-    const QPointF key(plot.left() + 8, plot.top() + 6);
+    DrawKey(painter, QPointF(plot.left() + 8, 11));
+  }
+
+ private:
+  static void DrawKey(QPainter& painter, QPointF key) {
+    painter.setPen(Qt::NoPen);
     painter.setBrush(kCredit);
     painter.drawPolygon(QPolygonF({key + QPointF(0, -5), key + QPointF(-4, 3), key + QPointF(4, 3)}));
     painter.setBrush(kJackpot);
@@ -111,27 +136,61 @@ class BalanceChart final : public QWidget {
     painter.drawText(QRectF(key.x() + 118, key.y() - 8, 100, 16), Qt::AlignVCenter, QStringLiteral("jackpot won"));
   }
 
- private:
-  std::vector<SeriesPoint> points_;
   char separator_;
-  long long low_ = 0, high_ = 0;
+  std::vector<SeriesPoint> points_;
+  long long rounds_ = 0;
+  long long sittingFrom_ = 0;
+  std::vector<long long> ticks_;
 };
 
-}  // namespace
+std::vector<long long> BalanceTicks(long long low, long long high) {
+  // The step: 1, 2 or 5 times a power of ten, giving three to six levels.
+  const long long range = std::max(1LL, high - low);
+  long long step = 1;
+  for (long long decade = 1; step == 1 && range > 4; decade *= 10)
+    for (long long f : {1, 2, 5})
+      if (range / (f * decade) <= 4) {
+        step = f * decade;
+        break;
+      }
+  const auto floorTo = [&](long long v) { return v >= 0 ? v / step * step : -((-v + step - 1) / step) * step; };
+  std::vector<long long> ticks;
+  for (long long t = floorTo(low); ticks.empty() || ticks.back() < high; t += step) ticks.push_back(t);
+  if (ticks.size() < 2) ticks.push_back(ticks.back() + step);
+  return ticks;
+}
 
 std::vector<FigureRow> FigureRows(const Measured& m) {
-  const auto range = [](const Band& b) { return Percent(b.low) + QStringLiteral(" to ") + Percent(b.high); };
+  const auto range = [](const Band& b) {
+    return b.known ? Percent(b.low) + QStringLiteral(" to ") + Percent(b.high) : QString();
+  };
   // A chance's range, as 1 in N: the higher chance gives the smaller N.
   const auto oneInRange = [](const Band& b) {
+    if (!b.known) return QString();
     return QStringLiteral("%1 to %2").arg(OneIn(b.high), b.low > 0 ? OneIn(b.low) : QStringLiteral("never"));
   };
   return {
       {QStringLiteral("Return, base game"), Percent(m.baseReturn), Percent(m.base.exact), range(m.base)},
-      {QStringLiteral("Return, free spins"), Percent(m.freeReturn), Percent(m.total.exact - m.base.exact), QString()},
+      {QStringLiteral("Return, free spins"), Percent(m.freeReturn), Percent(m.free.exact), QString()},
+      {QStringLiteral("Return, jackpot race"), Percent(m.raceReturn), Percent(m.race.exact), QString()},
       {QStringLiteral("Return in all"), Percent(m.totalReturn), Percent(m.total.exact), range(m.total)},
       {QStringLiteral("Spins that win"), Percent(m.hitFrequency), Percent(m.hit.exact), range(m.hit)},
       {QStringLiteral("Free spins won"), OneIn(m.triggers), OneIn(m.trigger.exact), oneInRange(m.trigger)},
   };
+}
+
+QString FootnoteText(const Measured& m) {
+  QStringList levels;
+  for (int level : m.levels) {
+    const QString name = QString::fromStdString(PayoutLevelName(level));
+    levels << (name.startsWith(QStringLiteral("payout level")) ? name
+                                                               : QStringLiteral("%1 (payout level %2)").arg(name).arg(level));
+  }
+  const QString at = levels.isEmpty() ? QString() : QStringLiteral(" at ") + levels.join(QStringLiteral(" and "));
+  return QStringLiteral("Exact: the machine's average for the lines you played%1, the race's pools at their "
+                        "long-run size. Over that many spins, 99 players in 100 measure within the range; over "
+                        "short play most measure below the average, a few far above it.")
+      .arg(at);
 }
 
 QString SittingText(const Sitting& sitting, char separator) {
@@ -144,68 +203,88 @@ QString SittingText(const Sitting& sitting, char separator) {
 }
 
 StatisticsWindow::StatisticsWindow(const Series& series, const Measured& measured, const Sitting& sitting, char separator)
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      separator_(separator) {
   setObjectName(QStringLiteral("statistics"));
   setWindowTitle(QStringLiteral("Statistics"));
   setAttribute(Qt::WA_DeleteOnClose);
-  setFixedSize(640, 470);
+  setFixedSize(640, 520);
   QPalette colours = palette();
   colours.setColor(QPalette::Window, Qt::black);
   colours.setColor(QPalette::WindowText, Qt::white);
   setPalette(colours);
   setAutoFillBackground(true);
-  auto* heading = new QLabel(QStringLiteral("Your play: %1 paid spins").arg(measured.spins), this);
-  heading->setObjectName(QStringLiteral("heading"));
-  heading->setGeometry(16, 10, 608, 28);
-  QFont bold = heading->font();
+  heading_ = new QLabel(this);
+  heading_->setObjectName(QStringLiteral("heading"));
+  heading_->setGeometry(16, 10, 608, 28);
+  QFont bold = heading_->font();
   bold.setBold(true);
   bold.setPointSizeF(12);
-  heading->setFont(bold);
-  auto* chart = new BalanceChart(series, separator, this);
-  chart->setGeometry(16, 42, 608, 200);
+  heading_->setFont(bold);
+  chart_ = new BalanceChart(separator, this);
+  chart_->setGeometry(16, 42, 608, 200);
 
   // The figures: a row of headings, then one row a figure.
   constexpr int kColumns[] = {16, 186, 296, 406};
   constexpr int kWidths[] = {170, 110, 110, 218};
-  const auto cell = [&](int row, int column, const QString& text, bool strong) {
-    auto* label = new QLabel(text, this);
+  const auto cell = [&](int row, int column) {
+    auto* label = new QLabel(this);
     label->setGeometry(kColumns[column], 252 + row * 24, kWidths[column], 22);
-    if (strong) label->setFont(bold);
     return label;
   };
   QFont header = font();
   header.setBold(true);
   const char* headings[] = {"", "Measured", "Exact", "99 in 100 players"};
-  for (int c = 1; c < 4; ++c) cell(0, c, QLatin1String(headings[c]), false)->setFont(header);
-  int row = 1;
-  for (const FigureRow& f : FigureRows(measured)) {
-    cell(row, 0, f.name, false);
-    QLabel* value = cell(row, 1, f.measured, false);
-    value->setObjectName(QStringLiteral("measured%1").arg(row));
-    value->setAccessibleName(f.name + QStringLiteral(", measured"));
-    cell(row, 2, f.exact, false)->setAccessibleName(f.name + QStringLiteral(", exact"));
-    if (!f.range.isEmpty()) cell(row, 3, f.range, false)->setAccessibleName(f.name + QStringLiteral(", 99 in 100 players between"));
-    ++row;
+  for (int c = 1; c < 4; ++c) {
+    QLabel* label = cell(0, c);
+    label->setText(QLatin1String(headings[c]));
+    label->setFont(header);
   }
-  auto* note = new QLabel(QStringLiteral("Exact: the machine's figures for the lines and payout levels you played. "
-                                         "Over that many spins, 99 players in 100 measure within the range."),
-                          this);
-  note->setWordWrap(true);
-  note->setGeometry(16, 252 + row * 24, 608, 36);
-  QPalette grey = note->palette();
+  const std::vector<FigureRow> rows = FigureRows(measured);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const int row = static_cast<int>(i) + 1;
+    cell(row, 0)->setText(rows[i].name);
+    Figure f{cell(row, 1), cell(row, 2), cell(row, 3)};
+    f.measured->setObjectName(QStringLiteral("measured%1").arg(row));
+    f.measured->setAccessibleName(rows[i].name + QStringLiteral(", measured"));
+    f.exact->setAccessibleName(rows[i].name + QStringLiteral(", exact"));
+    f.range->setAccessibleName(rows[i].name + QStringLiteral(", 99 in 100 players between"));
+    figures_.push_back(f);
+  }
+  note_ = new QLabel(this);
+  note_->setObjectName(QStringLiteral("footnote"));
+  note_->setWordWrap(true);
+  note_->setGeometry(16, 252 + (static_cast<int>(rows.size()) + 1) * 24, 608, 50);
+  QPalette grey = note_->palette();
   grey.setColor(QPalette::WindowText, QColor(180, 180, 180));
-  note->setPalette(grey);
-  auto* sittingLabel = new QLabel(SittingText(sitting, separator), this);
-  sittingLabel->setObjectName(QStringLiteral("sitting"));
-  sittingLabel->setGeometry(16, 430, 440, 28);
-  sittingLabel->setFont(bold);
+  note_->setPalette(grey);
+  sitting_ = new QLabel(this);
+  sitting_->setObjectName(QStringLiteral("sitting"));
+  sitting_->setGeometry(16, 480, 440, 28);
+  sitting_->setFont(bold);
   auto* done = new QPushButton(QStringLiteral("Return to Game"), this);
-  done->setGeometry(504, 430, 120, 28);
+  done->setGeometry(504, 480, 120, 28);
   done->setDefault(true);
   connect(done, &QPushButton::clicked, this, &QWidget::close);
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   connect(escape, &QShortcut::activated, this, &QWidget::close);
   done->setFocus();
+  Refresh(series, measured, sitting);
+}
+
+void StatisticsWindow::Refresh(const Series& series, const Measured& measured, const Sitting& sitting) {
+  rounds_ = series.rounds;
+  heading_->setText(QStringLiteral("Your play: %1 paid spins").arg(measured.spins));
+  chart_->Set(series, sitting.rounds);
+  const std::vector<FigureRow> rows = FigureRows(measured);
+  for (std::size_t i = 0; i < rows.size() && i < figures_.size(); ++i) {
+    figures_[i].measured->setText(rows[i].measured);
+    figures_[i].exact->setText(rows[i].exact);
+    figures_[i].range->setText(rows[i].range);
+    figures_[i].range->setVisible(!rows[i].range.isEmpty());
+  }
+  note_->setText(FootnoteText(measured));
+  sitting_->setText(SittingText(sitting, separator_));
 }
 
 }  // namespace tavvy

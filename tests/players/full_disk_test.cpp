@@ -105,6 +105,10 @@ class TwoBooks final : public RecallBook {
     if (rounds.size() > static_cast<std::size_t>(kRecalledRounds)) rounds.erase(rounds.begin());
     file_.Append(slot, round);
   }
+  void Forget(int slot) override {
+    kept.erase(slot);
+    file_.Forget(slot);
+  }
   std::map<int, std::vector<RoundRecord>> kept;
 
  private:

@@ -1,6 +1,7 @@
 // Start-up from what the store holds, activation, and the exit that saves.
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
 #include <functional>
 
 #include "tests/players/game_fixture.h"
@@ -143,6 +144,41 @@ TEST(ChangePlayer, AndDeleteWithdrawTheGambleOnOffer) {
     EXPECT_EQ(game.machine.p.bank, 0);
     EXPECT_FALSE(game.ui.At(Ctl::doublebutton).enabled);
   }
+}
+
+// A deleted player's rounds go with their money, in memory and on disk; the
+// other slots keep theirs.
+TEST(DeleteDetails, TakesTheSlotsHistoryAndNoOtherSlots) {
+  QTemporaryDir folder;
+  Game game;
+  FileRecallBook recall(folder.path());
+  SeriesBook series(folder.path());
+  game.context.recall = &recall;
+  game.context.series = &series;
+  game.store.Seed("bank", "1000");
+  StartUp(game.context);
+  const auto spin = [&] {
+    game.random.QueueSpin({1, 1, 1, 1, 1});
+    game.machine.Fire(game.machine.StartSpin());
+    game.ui.RunUntil([&] { return game.ui.KeyPreview() && !game.ui.TimerRunning(Timer::Timerwincounter); });
+  };
+  spin();
+  ASSERT_TRUE(ChangePlayer(game.context, 2));
+  game.machine.p.bank = 1000;
+  spin();
+  ASSERT_TRUE(ChangePlayer(game.context, 1));
+  ASSERT_EQ(recall.Rounds(1).size(), 1u);
+  ASSERT_EQ(series.Of(1).rounds, 1);
+  ASSERT_TRUE(DeleteDetails(game.context));
+  EXPECT_TRUE(recall.Rounds(1).empty());
+  EXPECT_EQ(series.Of(1), Series{});
+  EXPECT_EQ(series.SittingNet(1), 0);
+  FileRecallBook recallRead(folder.path());
+  SeriesBook seriesRead(folder.path());
+  EXPECT_TRUE(recallRead.Rounds(1).empty());
+  EXPECT_EQ(seriesRead.Of(1), Series{});
+  EXPECT_EQ(recallRead.Rounds(2).size(), 1u);
+  EXPECT_EQ(seriesRead.Of(2).rounds, 1);
 }
 
 TEST(ExitGame, ReleasesTheMusicAndSavesTheCurrentSlot) {

@@ -1,6 +1,10 @@
 // The real main window, offscreen, wired to the real machine.
 #include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPointer>
@@ -677,6 +681,43 @@ class WindowTest : public QObject {
     machine.p.realitycheck = 0;
     game_->window.MarkLimits();
     QVERIFY(W({Ctl::autoplayon})->accessibleDescription().isEmpty());
+  }
+
+  // AUTO LIMITS' OK restarts the reality check's interval only when the
+  // interval changed: reopening the window must not put the check off.
+  void limitsOkRestartsTheRealityCheckOnlyWhenChanged() {
+    tavvy::Machine& machine = game_->machine;
+    QVERIFY(tavvy::testing::Until([this] { return Settled() && game_->window.KeyPreview(); }));
+    const auto notice = [] {
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == "notice" && w->isVisible()) return w;
+      return static_cast<QWidget*>(nullptr);
+    };
+    const auto okWith = [this](int minutes) {
+      game_->window.onAutoplayLimits();
+      auto* dialog = game_->window.findChild<QDialog*>("autolimits");
+      QVERIFY(dialog);
+      auto* reality = dialog->findChild<QComboBox*>("reality");
+      reality->setCurrentIndex(reality->findData(minutes));
+      dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+      QTRY_VERIFY(!game_->window.findChild<QDialog*>("autolimits"));
+    };
+    // The sitting's clock as the test tells it, an hour past the real one.
+    constexpr long long kHour = 3'600'000;
+    machine.p.realitycheck = 0;
+    game_->CheckReality(kHour);  // the interval counts from here once switched on
+    machine.p.realitycheck = 15;
+    okWith(15);
+    game_->CheckReality(kHour + 14 * 60'000);
+    QTest::qWait(200);
+    QVERIFY2(!notice(), "OK with nothing changed restarted the interval");
+    // A changed interval counts from the real now, an hour before the test's clock.
+    okWith(30);
+    game_->CheckReality(kHour);
+    QTRY_VERIFY(notice());
+    notice()->findChild<QPushButton*>()->click();
+    QTRY_VERIFY(!notice());
+    machine.p.realitycheck = 0;
   }
 
   // The real-money popup: both buttons named, the way back holds the

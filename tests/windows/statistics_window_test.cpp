@@ -51,7 +51,7 @@ TEST(Statistics, ALongGameShowsWhatItsRoundsSayWithinTheExactRange) {
     if (!fake.ui.RunUntil([&] { return player.Step(); }, 3600000)) break;
 
   // Recomputed from the rounds alone.
-  double bets = 0, base = 0, free = 0, spins = 0, hits = 0, triggers = 0;
+  double bets = 0, base = 0, free = 0, race = 0, spins = 0, hits = 0, triggers = 0;
   for (const RoundRecord& r : rounds) {
     if (r.kind == RoundRecord::Kind::spin) {
       ++spins;
@@ -61,6 +61,7 @@ TEST(Statistics, ALongGameShowsWhatItsRoundsSayWithinTheExactRange) {
       triggers += r.freeSpins > 0;
     }
     if (r.kind == RoundRecord::Kind::freeSpin) free += r.win;
+    if (r.kind == RoundRecord::Kind::race) race += r.prize;
   }
   ASSERT_GT(spins, 4000);
   ASSERT_GT(triggers, 0);
@@ -70,7 +71,8 @@ TEST(Statistics, ALongGameShowsWhatItsRoundsSayWithinTheExactRange) {
   EXPECT_EQ(m.spins, spins);
   EXPECT_DOUBLE_EQ(m.baseReturn, base / bets);
   EXPECT_DOUBLE_EQ(m.freeReturn, free / bets);
-  EXPECT_DOUBLE_EQ(m.totalReturn, (base + free) / bets);
+  EXPECT_DOUBLE_EQ(m.raceReturn, race / bets);
+  EXPECT_DOUBLE_EQ(m.totalReturn, (base + free + race) / bets);
   EXPECT_DOUBLE_EQ(m.hitFrequency, hits / spins);
   EXPECT_DOUBLE_EQ(m.triggers, triggers / spins);
   EXPECT_TRUE(m.base.Holds(m.baseReturn)) << m.baseReturn << " outside " << m.base.low << ".." << m.base.high;
@@ -83,16 +85,84 @@ TEST(Statistics, ALongGameShowsWhatItsRoundsSayWithinTheExactRange) {
   const QString expected[] = {
       QString::number(base / bets * 100, 'f', 2) + " %",
       QString::number(free / bets * 100, 'f', 2) + " %",
-      QString::number((base + free) / bets * 100, 'f', 2) + " %",
+      QString::number(race / bets * 100, 'f', 2) + " %",
+      QString::number((base + free + race) / bets * 100, 'f', 2) + " %",
       QString::number(hits / spins * 100, 'f', 2) + " %",
       "1 in " + QString::number(spins / triggers, 'f', 0),
   };
-  for (int row = 1; row <= 5; ++row) {
+  for (int row = 1; row <= 6; ++row) {
     const auto* label = window.findChild<QLabel*>(QStringLiteral("measured%1").arg(row));
     ASSERT_NE(label, nullptr) << row;
     EXPECT_EQ(label->text(), expected[row - 1]) << row;
   }
   EXPECT_EQ(window.findChild<QLabel*>("sitting")->text(), "This sitting: 12 min played, lost $ 12.5");
+  // The payout level played named under the figures.
+  const int level = fake.machine.p.machinepay;
+  EXPECT_EQ(m.levels, std::vector<int>{level});
+  EXPECT_TRUE(window.findChild<QLabel*>("footnote")->text().contains(
+      QString::fromStdString(PayoutLevelName(level)) + QStringLiteral(" (payout level %1)").arg(level)));
+}
+
+// A range is shown only where one is known; the footnote names every
+// payout level played and says where most players stand.
+TEST(Statistics, RangesOnlyWhereKnownAndTheLevelsNamed) {
+  Measured m;
+  m.spins = 3;
+  m.base = {0.9, 0.1, 2.5, true};
+  m.total = {0.95, 0, 0, false};
+  m.levels = {3, 6};
+  const std::vector<FigureRow> rows = FigureRows(m);
+  ASSERT_EQ(rows.size(), 6u);
+  EXPECT_EQ(rows[0].range, "10.00 % to 250.00 %");
+  EXPECT_EQ(rows[2].name, "Return, jackpot race");
+  EXPECT_EQ(rows[3].name, "Return in all");
+  EXPECT_TRUE(rows[3].range.isEmpty());
+  const QString note = FootnoteText(m);
+  EXPECT_TRUE(note.contains("at Dream Machine !! (payout level 3) and Realistic (payout level 6)")) << note.toStdString();
+  EXPECT_TRUE(note.contains("most measure below the average")) << note.toStdString();
+}
+
+// Open while play goes on, the window shows the play as it stands now.
+TEST(Statistics, RefreshShowsThePlayAsItStandsNow) {
+  App();
+  StatisticsWindow window(Series{}, Measured{}, Sitting{}, '.');
+  EXPECT_EQ(window.findChild<QLabel*>("heading")->text(), "Your play: 0 paid spins");
+  Series played;
+  played.rounds = 2;
+  played.points = {{1000}, {975}, {1025}};
+  Measured m;
+  m.spins = 2;
+  m.baseReturn = 1.5;
+  m.base = {0.9, 0.1, 2.5, true};
+  m.levels = {6};
+  window.Refresh(played, m, Sitting{60, 25, 2});
+  EXPECT_EQ(window.Rounds(), 2);
+  EXPECT_EQ(window.findChild<QLabel*>("heading")->text(), "Your play: 2 paid spins");
+  EXPECT_EQ(window.findChild<QLabel*>("measured1")->text(), "150.00 %");
+  EXPECT_EQ(window.findChild<QLabel*>("sitting")->text(), "This sitting: 1 min played, won $ 0.25");
+  EXPECT_TRUE(window.findChild<QLabel*>("footnote")->text().contains("Realistic"));
+}
+
+// The chart's amounts: round steps that take in the lowest and highest
+// balance, three to six of them.
+TEST(Statistics, ChartLevelsAreRoundAmountsAroundThePlay) {
+  const struct {
+    long long low, high, step;
+  } cases[] = {{0, 0, 1}, {1000, 1003, 1}, {0, 7, 2}, {1835, 15283565, 5'000'000}, {-250, 990, 500}, {9999, 10001, 1}};
+  for (const auto& c : cases) {
+    const std::vector<long long> ticks = BalanceTicks(c.low, c.high);
+    SCOPED_TRACE(::testing::Message() << c.low << " to " << c.high);
+    ASSERT_GE(ticks.size(), 2u);
+    EXPECT_LE(ticks.size(), 6u);
+    EXPECT_LE(ticks.front(), c.low);
+    EXPECT_GE(ticks.back(), c.high);
+    for (std::size_t i = 0; i < ticks.size(); ++i) {
+      EXPECT_EQ(ticks[i] % c.step, 0);
+      if (i > 0) {
+        EXPECT_EQ(ticks[i] - ticks[i - 1], c.step);
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -12,7 +12,8 @@
 // With --first-paint it is one start-up run of the game, offscreen: it prints
 // "paint <ms> rss <KiB>" and ends; with --animation it prints the animation's
 // figures on whatever platform it is given; with --writes only the figures of
-// the files written after each round.
+// the files written after each round; with --statistics only the time the
+// bands of a 10^6-round history take.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -38,6 +39,7 @@
 #include "sim/fake_controls.h"
 #include "sim/xvfb.h"
 #include "tools/bench/startup.h"
+#include "tools/bench/statistics.h"
 #include "ui/game.h"
 
 namespace {
@@ -366,6 +368,10 @@ int main(int argc, char* argv[]) {
     Writes();
     return 0;
   }
+  if (argc > 1 && std::strcmp(argv[1], "--statistics") == 0) {
+    tavvy::bench::StatisticsFigures();
+    return 0;
+  }
   const QString self = QCoreApplication::applicationFilePath();
   QProcess xvfb;
   const QString display = tavvy::testing::StartXvfb(xvfb, 80);
@@ -377,6 +383,7 @@ int main(int argc, char* argv[]) {
     if (!display.isEmpty()) ChildFigures(self, flag, heading, QStringLiteral("xcb"), display);
   }
   Writes();
+  tavvy::bench::StatisticsFigures();
   xvfb.terminate();
   xvfb.waitForFinished(5000);
   return 0;

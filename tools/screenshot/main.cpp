@@ -61,6 +61,7 @@ tavvy::Series LongPlay(int steps, std::vector<tavvy::RoundRecord>& rounds) {
   machine.p.reelspeed = 1;
   machine.p.winroll = 0;
   machine.p.soundonoff = 0;
+  machine.clock = [&fake] { return fake.ui.now / 1000; };  // the rounds' times on the virtual clock
   tavvy::Series series;
   machine.onRound = [&](const tavvy::RoundRecord& round) {
     series.Add(round, machine.p.machinepay);
@@ -228,7 +229,14 @@ int main(int argc, char* argv[]) {
     std::printf("no free spin won on a line in the long play\n");
     ok = false;
   }
-  tavvy::StatisticsWindow statistics(series, tavvy::Measure(series, tavvy::MachineExact), tavvy::Sitting{47 * 60, -1835},
+  // This sitting: the last of the rounds played, its time and money as they went.
+  const std::size_t sat = rounds.size() - std::min<std::size_t>(rounds.size(), 3000);
+  tavvy::Sitting sitting;
+  if (!rounds.empty()) sitting.seconds = rounds.back().time - rounds[sat].time;
+  sitting.rounds = static_cast<long long>(rounds.size() - sat);
+  for (std::size_t i = sat; i < rounds.size(); ++i)
+    if (rounds[i].kind != tavvy::RoundRecord::Kind::credit) sitting.net += rounds[i].after - rounds[i].before;
+  tavvy::StatisticsWindow statistics(series, tavvy::Measure(series, tavvy::MachineExact), sitting,
                                      machine.decimalSeparator);
   statistics.show();
   RunFor(200);
