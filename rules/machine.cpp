@@ -21,8 +21,8 @@ Phase Machine::CurrentPhase() const {
   if (race_) return Phase::Race;
   if (spinning_) return Phase::Spinning;
   if (gambleShown_) return Phase::Gamble;
-  if (m.freespinmode == -1 || m.freespinsawarded > 0) {
-    const bool over = m.freespinmode == 0 && m.freespinsused >= m.freespinsawarded;
+  if (m.freespinmode == kSeriesInPlay || m.freespinsawarded > 0) {
+    const bool over = m.freespinmode == kNoSeries && m.freespinsused >= m.freespinsawarded;
     return over ? Phase::SeriesComplete : Phase::Series;
   }
   if (view_ == View::paytable) return Phase::PaytableView;
@@ -46,13 +46,13 @@ bool Machine::May(Input input) const {
       return !race_ || ui_.Visible({Ctl::panfreespin});
     // Autoplay plays for the player who switched it on, with their limits.
     case Input::ChangePlayer:
-      return m.autoplaying == 0;
+      return m.autoplaying == kAutoplayOff;
     // The menu and what it leads to are not offered while autoplay runs.
     case Input::SideMenu:
     case Input::About:
     case Input::PaylineView:
     case Input::PaytableView:
-      return m.autoplaying == 0;
+      return m.autoplaying == kAutoplayOff;
     default:
       return true;
   }
@@ -80,7 +80,8 @@ RoundRecord Machine::Round(RoundRecord::Kind kind, Owned before) const {
 }
 
 RoundRecord Machine::SpinRound(Owned before) const {
-  RoundRecord round = Round(m.freespinmode == -1 ? RoundRecord::Kind::freeSpin : RoundRecord::Kind::spin, before);
+  const bool free = m.freespinmode == kSeriesInPlay;
+  RoundRecord round = Round(free ? RoundRecord::Kind::freeSpin : RoundRecord::Kind::spin, before);
   for (int r = 1; r <= kReels; ++r) round.stops[r - 1] = m.outcome.reelstop[r];
   for (int line = 1; line <= kLines; ++line)
     if (m.winningline[line]) round.winningLines.push_back(line);
@@ -141,7 +142,7 @@ void Machine::PayOutstanding() {
   if (m.freespinsawarded > 0) {
     m.freespinwin = 0;
     m.freespinsawarded = m.freespinsused = 0;
-    m.freespinmode = 0;
+    m.freespinmode = kNoSeries;
     for (Timer t : {Timer::tmrdice, Timer::tmrchariot, Timer::Timerrespin}) ui_.StopTimer(t);
   }
 }

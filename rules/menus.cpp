@@ -10,7 +10,7 @@ using C = Ctl;
 void Machine::OpenSideMenu() {
   const Turn turn(*this);
   if (!May(Input::SideMenu)) return;
-  if (m.freespinmode == -1 || m.autoplaying == 10) return;
+  if (m.freespinmode == kSeriesInPlay || m.autoplaying == kAutoplayOn) return;
   if (ui_.Visible({C::jackpotframe})) return;
   ui_.Enable({C::doublebutton}, false);
   ui_.Show({C::menupic}, true);
@@ -20,7 +20,7 @@ void Machine::CloseSideMenu() { ui_.Show({C::menupic}, false); }
 
 void Machine::AboutClick() {
   const Turn turn(*this);
-  if (m.freespinmode == -1 || !May(Input::About)) return;
+  if (m.freespinmode == kSeriesInPlay || !May(Input::About)) return;
   Play(Clip::RESOURCE_ID_128);
   ui_.ShowWindow(Window::abouttavvy, true);
   ui_.Show({C::menupic}, false);
@@ -28,7 +28,7 @@ void Machine::AboutClick() {
 
 void Machine::BtnopenmenuDown() {
   const Turn turn(*this);
-  if (m.freespinmode == -1 || !May(Input::Options)) return;
+  if (m.freespinmode == kSeriesInPlay || !May(Input::Options)) return;
   ui_.Show({C::btnopenmenu}, false);
   ui_.ShowWindow(Window::tavvyoptions, true);
 }

@@ -98,7 +98,7 @@ void Machine::Btnreturn2gameClick() {
   if (!May(Input::ReturnToGame)) return;
   view_ = View::none;
   ui_.StartTimer(Timer::tmrlineflash);
-  if (m.autoplaying > 0) ui_.StartTimer(Timer::tmrautospin);
+  if (m.autoplaying > kAutoplayOff) ui_.StartTimer(Timer::tmrautospin);
   ui_.ShowAll(C::Lineflash, false);
   ui_.ShowAll(C::reel, true);
   ui_.ShowAll(C::Picture, true);
@@ -115,7 +115,7 @@ void Machine::Btnreturn2gameClick() {
 
 void Machine::MnuviewpaytableClick() {
   const Turn turn(*this);
-  if (m.freespinmode == -1 || !May(Input::PaytableView)) return;
+  if (m.freespinmode == kSeriesInPlay || !May(Input::PaytableView)) return;
   view_ = View::paytable;
   Play(Clip::RESOURCE_ID_128);
   ui_.StopTimer(Timer::tmrlineflash);

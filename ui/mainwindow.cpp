@@ -305,7 +305,7 @@ void MainWindow::WireActions() {
   Hold({C::coinsin}, [this] { Act(machine_->CoinsinDown()); }, {C::coinsin});
   // A press that could not start autoplay (too little credit) must not leave AUTO OFF on view.
   Hold({C::autoplayon}, [this] { Act(machine_->AutoplayOnDown()); }, {C::autoplayoff},
-       [this] { return machine_ && machine_->m.autoplaying != 0; });
+       [this] { return machine_ && machine_->m.autoplaying != kAutoplayOff; });
   Hold({C::autoplayoff}, [this] { Act(machine_->AutoplayOffDown()); }, {C::autoplayon});
   Hold({C::btnopenmenu}, [this] { Act([this] { machine_->BtnopenmenuDown(); }); }, {C::btnopenmenu});
   Hold({C::doublebutton}, [this] { Act(machine_->DoublebuttonDown()); }, {C::doublebutton});

@@ -407,7 +407,7 @@ void OptionsWindow::ShowSlot(int slot) {
 }
 
 void OptionsWindow::SelectWinCounter() {
-  const int i = game_.machine.p.winroll == 1 ? 1 : 2;
+  const int i = game_.machine.p.winroll == kWinCounterOn ? 1 : 2;
   wincounter_[i]->setText(i == 1 ? QStringLiteral(" ON ") : QStringLiteral(" OFF"));
   Check(wincounters_, i);
   WinCounter(i);
@@ -427,7 +427,7 @@ void OptionsWindow::SelectPayout() {
 
 void OptionsWindow::SelectSound() {
   const int soundonoff = game_.machine.p.soundonoff;
-  const int i = soundonoff == -1 ? 1 : soundonoff == 0 ? 2 : -1;
+  const int i = soundonoff == kSoundOn ? 1 : soundonoff == kSoundOff ? 2 : -1;
   Check(sounds_, i);
   if (i > 0) SoundOption(i);
 }
@@ -436,7 +436,7 @@ void OptionsWindow::WinCounter(int i) {
   // Only the chosen button says what the counter does.
   wincounter_[i]->setText(i == 1 ? QStringLiteral(" ON") : QStringLiteral(" OFF"));
   wincounter_[3 - i]->setText(QString());
-  game_.machine.p.winroll = i == 1 ? 1 : 0;
+  game_.machine.p.winroll = i == 1 ? kWinCounterOn : kWinCounterOff;
 }
 
 void OptionsWindow::Payout(int i) { game_.machine.p.machinepay = static_cast<std::int16_t>(kPayoutChoices[i]); }
@@ -447,7 +447,7 @@ void OptionsWindow::Speed(int i) {
   speedlab_->setAutoFillBackground(true);
 }
 
-void OptionsWindow::SoundOption(int i) { game_.machine.p.soundonoff = i == 1 ? -1 : 0; }
+void OptionsWindow::SoundOption(int i) { game_.machine.p.soundonoff = i == 1 ? kSoundOn : kSoundOff; }
 
 void OptionsWindow::ShowStatistics(Column column) {
   const StatTexts texts = StatisticsTexts(game_.machine.p, column);

@@ -59,8 +59,8 @@ tavvy::Series LongPlay(int steps, std::vector<tavvy::RoundRecord>& rounds) {
   machine.p.bank = 5000;
   machine.p.machinepay = 6;
   machine.p.reelspeed = 1;
-  machine.p.winroll = 0;
-  machine.p.soundonoff = 0;
+  machine.p.winroll = tavvy::kWinCounterOff;
+  machine.p.soundonoff = tavvy::kSoundOff;
   tavvy::Series series;
   machine.onRound = [&](const tavvy::RoundRecord& round) {
     series.Add(round, machine.p.machinepay);
