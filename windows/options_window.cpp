@@ -22,8 +22,6 @@ constexpr const char* kTitle = "TavvySlots";
 // Pixels between the name prompt and the name box, so the two never meet.
 constexpr int kNameGap = 4;
 
-// Positions are kept in twips as the window was laid out; 15 make a pixel.
-int Px(int twips) { return (twips * 2 + 15) / 30; }
 QRect Twips(int left, int top, int width, int height) {
   return {Px(left), Px(top), Px(width), Px(height)};
 }

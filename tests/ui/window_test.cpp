@@ -18,10 +18,11 @@
 #include "ui/items.h"
 #include "ui/layout.h"
 #include "ui/popup.h"
+#include "windows/placement.h"
 
 using tavvy::Ctl;
 using tavvy::ControlRef;
-using tavvy::ui::Px;
+using tavvy::Px;
 
 Q_DECLARE_METATYPE(ControlRef)
 
