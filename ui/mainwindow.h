@@ -19,14 +19,14 @@
 
 namespace tavvy {
 class Machine;
+class PictureItem;
+class PictureButton;
 }
 
 namespace tavvy::ui {
 
-class PictureItem;
 class LineItem;
 class SoundButton;
-class PictureButton;
 
 class MainWindow final : public QWidget, public Controls {
  public:

@@ -54,7 +54,7 @@ class WindowTest : public QObject {
   // flash, which keep it busy but for moments.
   bool Settled() { return game_->window.Loop().Idle() || game_->window.TimerRunning(tavvy::Timer::tmrlineflash); }
   // The focus is on `w`, and shows.
-  static bool Framed(QWidget* w) { return QApplication::focusWidget() == w && w->isVisible() && tavvy::ui::KeyboardFocus(w); }
+  static bool Framed(QWidget* w) { return QApplication::focusWidget() == w && w->isVisible() && tavvy::KeyboardFocus(w); }
 
  private slots:
   void initTestCase() {
@@ -688,7 +688,7 @@ class WindowTest : public QObject {
     for (QWidget* w : QApplication::topLevelWidgets())
       if (auto* p = dynamic_cast<tavvy::ui::Popup*>(w); p && p->isVisible()) popup = p;
     QVERIFY(popup);
-    const auto buttons = popup->findChildren<tavvy::ui::PictureButton*>();
+    const auto buttons = popup->findChildren<tavvy::PictureButton*>();
     QCOMPARE(buttons.size(), 2);
     for (auto* b : buttons) QVERIFY(!QAccessible::queryAccessibleInterface(b)->text(QAccessible::Name).isEmpty());
     QCOMPARE(popup->focusWidget()->accessibleName(), QString("Return to the free game"));
