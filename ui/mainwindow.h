@@ -15,7 +15,7 @@
 #include <QPointer>
 
 #include "rules/controls.h"
-#include "ui/popup.h"
+#include "windows/popup.h"
 
 namespace tavvy {
 class Machine;

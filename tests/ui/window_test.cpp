@@ -17,7 +17,7 @@
 #include "ui/game.h"
 #include "ui/items.h"
 #include "ui/layout.h"
-#include "ui/popup.h"
+#include "windows/popup.h"
 #include "windows/placement.h"
 
 using tavvy::Ctl;
@@ -684,9 +684,9 @@ class WindowTest : public QObject {
   // focus, and Escape leaves it for the game.
   void popupLeftByKeyboard() {
     game_->window.ShowWindow(tavvy::Window::popuptavvy, true);
-    tavvy::ui::Popup* popup = nullptr;
+    tavvy::Popup* popup = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
-      if (auto* p = dynamic_cast<tavvy::ui::Popup*>(w); p && p->isVisible()) popup = p;
+      if (auto* p = dynamic_cast<tavvy::Popup*>(w); p && p->isVisible()) popup = p;
     QVERIFY(popup);
     const auto buttons = popup->findChildren<tavvy::PictureButton*>();
     QCOMPARE(buttons.size(), 2);

@@ -20,7 +20,7 @@
 #include "sim/autoplayer.h"
 #include "sim/fake_machine.h"
 #include "ui/game.h"
-#include "ui/popup.h"
+#include "windows/popup.h"
 #include "windows/limits_dialog.h"
 #include "windows/notice.h"
 #include "windows/options_window.h"
@@ -164,7 +164,7 @@ int main(int argc, char* argv[]) {
   tavvy::about::AboutWindow about(tavvy::about::GameWeb());
   tavvy::OptionsWindow options(game.context, {});
   options.Load();
-  tavvy::ui::Popup popup({}, tavvy::about::GameWeb());
+  tavvy::Popup popup({}, tavvy::about::GameWeb());
   const std::pair<QWidget*, const char*> pictured[] = {{&about, "about"}, {&options, "options"}, {&popup, "popup"}};
   for (const auto& [window, name] : pictured) {
     window->show();

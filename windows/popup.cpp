@@ -1,4 +1,4 @@
-#include "ui/popup.h"
+#include "windows/popup.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -9,7 +9,7 @@
 #include "windows/picture_widgets.h"
 #include "windows/placement.h"
 
-namespace tavvy::ui {
+namespace tavvy {
 
 Popup::Popup(std::function<void()> onReturn, about::Web web)
     : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
@@ -90,4 +90,4 @@ void Popup::Return() {
   if (onReturn_) onReturn_();
 }
 
-}  // namespace tavvy::ui
+}  // namespace tavvy
