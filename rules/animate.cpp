@@ -17,7 +17,7 @@ Task Machine::AnimateReels() {
   const ReelSpeed& speed = SpeedFor(p.reelspeed);
   const auto& top = m.outcome.reeltop;
   const auto& scattercell = m.outcome.scattercell;
-  const bool sounds = m.freespinmode == 0 && SoundOn();
+  const bool sounds = m.freespinmode == kNoSeries && SoundOn();
   auto place = [&](int reel, int offset) { ui_.SetTop({Ctl::reel, reel}, offset); };
 
   auto stop = [&](int reel) {

@@ -50,7 +50,7 @@ Task Machine::CoinsinDown() {
   const Turn turn(*this);
   if (!May(Input::InsertCredit)) co_return;
   ui_.Show({C::coinsin}, false);
-  if (m.freespinmode != 0) co_return;
+  if (m.freespinmode != kNoSeries) co_return;
   Play(Clip::RESOURCE_ID_130);
   sound_.Stop();
   ui_.Show({C::coinsin}, false);
@@ -81,7 +81,7 @@ Task Machine::KeyPress(int key) {
     ui_.Focus(Window::tavvy);
     co_return;
   }
-  if (!ui_.Visible({C::panfreespin}) || m.autoplaying != 0) key = 0;  // swallowed
+  if (!ui_.Visible({C::panfreespin}) || m.autoplaying != kAutoplayOff) key = 0;  // swallowed
   Add(m.keycount, 1);
   if (m.keycount > 1) co_return;
   if (key == kSpaceBar) {
@@ -104,11 +104,11 @@ Task Machine::AutoplayOnDown() {
     if (error == std::errc() && end == stored.data() + stored.size() && !stored.empty())
       m.autoplaynotice = value;
   }
-  if (m.autoplaynotice == 0) co_await ui_.Inform("TavvySlots", kAutoplayNotice);
-  m.autoplaynotice = -1;
-  if (notice) notice->Write("-1");
+  if (m.autoplaynotice == kNoticeDue) co_await ui_.Inform("TavvySlots", kAutoplayNotice);
+  m.autoplaynotice = kNoticeDealtWith;
+  if (notice) notice->Write(std::to_string(kNoticeDealtWith));
   ui_.StartTimer(Timer::tmrautospin);
-  m.autoplaying = 10;
+  m.autoplaying = kAutoplayOn;
   autoplayFrom_ = Holdings();
   autoplaySpins_ = 0;
   autoplayLimitMet_.clear();
@@ -123,7 +123,7 @@ Task Machine::AutoplayOffDown() {
   const Turn turn(*this);
   ui_.Show({C::autoplayoff}, false);
   co_await ui_.Events();
-  m.autoplaying = 0;
+  m.autoplaying = kAutoplayOff;
   ui_.Enable({C::btnstartall}, true);
   ui_.EnableAll(C::betperline, true);
   ui_.EnableAll(C::paylines, true);
@@ -142,7 +142,7 @@ Task Machine::tmrtick_Timer() {
 }
 
 Task Machine::tmrautospin_Timer() {
-  if (m.autoplaying == 0 || m.ticks < m.autoplaydelay) co_return;
+  if (m.autoplaying == kAutoplayOff || m.ticks < m.autoplaydelay) co_return;
   if (const std::string why = AutoplayLimitReached(); !why.empty()) {
     co_await AutoplayOffDown();
     ui_.Show({C::autoplayon}, true);  // as AUTO OFF's release would
@@ -161,12 +161,13 @@ std::string Machine::AutoplayLimits() const {
   if (p.autostopspins > 0) add("after " + std::to_string(p.autostopspins) + " spins");
   if (p.autostoploss > 0) add("once the balance falls by " + MoneyText(p.autostoploss, decimalSeparator));
   if (p.autostopwin > 0) add("after a win above " + MoneyText(p.autostopwin, decimalSeparator));
-  if (p.autostopseries) add("when free spins are won");
+  if (p.autostopseries != kPlayOnSeries) add("when free spins are won");
   return limits;
 }
 
 void Machine::CountTowardWinLimit(long long win) {
-  if (m.autoplaying && autoplayStarted_ && p.autostopwin > 0 && win > p.autostopwin && autoplayLimitMet_.empty())
+  if (m.autoplaying != kAutoplayOff && autoplayStarted_ && p.autostopwin > 0 && win > p.autostopwin &&
+      autoplayLimitMet_.empty())
     autoplayLimitMet_ = "Autoplay stopped after a single win of " + MoneyText(win, decimalSeparator) +
                         ", above your limit of " + MoneyText(p.autostopwin, decimalSeparator) + ".";
 }

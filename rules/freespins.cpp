@@ -13,9 +13,10 @@ constexpr Rgb kSpinsLeftColour{255, 0, 0};
 }
 
 Task Machine::AwardFreeSpins() {
-  const bool baseGame = m.freespinmode == 0;
+  const bool baseGame = m.freespinmode == kNoSeries;
   if (baseGame) Add(p.howmanyspins, 1);
-  if (m.autoplaying && autoplayStarted_ && p.autostopseries && autoplayLimitMet_.empty())
+  if (m.autoplaying != kAutoplayOff && autoplayStarted_ && p.autostopseries != kPlayOnSeries &&
+      autoplayLimitMet_.empty())
     autoplayLimitMet_ = "Autoplay stopped: free spins were won, as you asked.";
   ui_.Show({C::panfreespin}, false);
   Play(Clip::RESOURCE_ID_156);
@@ -50,8 +51,8 @@ Task Machine::EndOfSeries() {
   ui_.Show({C::spinscomplete}, true);
   ui_.Show({C::spinsleft}, false);
   m.retriggers = 0;
-  m.freespinmode = 0;
-  if (m.autoplaying == 10) {
+  m.freespinmode = kNoSeries;
+  if (m.autoplaying == kAutoplayOn) {
     ui_.StartTimer(Timer::tmrautospin);
     co_await CollectSeries();
     ui_.StartTimer(Timer::Timerwincounter);
@@ -69,7 +70,7 @@ void Machine::tmrdice_Timer() {
   ui_.SetTextColor({C::spinsleft}, kSpinsLeftColour);
   ui_.SetText({C::spinsleft}, std::to_string(m.freespinsawarded - m.freespinsused));
   ui_.Show({C::spinsleft}, true);
-  m.freespinmode = -1;
+  m.freespinmode = kSeriesInPlay;
   ui_.StartTimer(Timer::tmrchariot);
   ui_.StopTimer(Timer::tmrdice);
 }
@@ -116,7 +117,8 @@ Task Machine::CollectSeries() {
   music_.Close();
   Play(Clip::RESOURCE_ID_125);
   co_await ui_.Events();
-  m.keycount = m.freespinsused = m.freespinsawarded = m.freespinmode = 0;
+  m.keycount = m.freespinsused = m.freespinsawarded = 0;
+  m.freespinmode = kNoSeries;
   m.rollstep = m.ticks = 0;
   ui_.StopTimer(Timer::Timerrespin);
   ui_.SetText({C::labwin}, std::to_string(m.freespinwin));
@@ -138,7 +140,7 @@ Task Machine::CollectSeries() {
   ui_.Enable({C::takewin}, false);
   ui_.Show({C::takewin}, false);
   collecting_ = false;
-  if (m.autoplaying == 10) co_return;
+  if (m.autoplaying == kAutoplayOn) co_return;
   ui_.Enable({C::btnopenmenu}, true);
   ui_.Enable({C::autoplayon}, true);
   ui_.Enable({C::coinsin}, true);

@@ -16,14 +16,14 @@ constexpr std::uint16_t kAlways = (1u << kPhases) - 1;
 
 // What an input needs of the machine beyond its phase.
 enum Need : std::uint8_t {
-  kNone = 0,
-  kNoSeries = 1,        // no free spin is in play
-  kNoAutoplay = 2,      // autoplay plays for the player who switched it on, with their limits
-  kNoFeature = 4,       // no feature's frame is up
-  kOffered = 8,         // GAMBLE was lit for the win in hand
-  kCardAwaited = 16,    // the gamble is open and not deciding a card already
-  kNotCollecting = 32,  // TAKE WIN counts once
-  kAutoOnShown = 64,    // AUTO ON answers until the race's bell hides its panel
+  kNeedNothing = 0,
+  kNeedNoSeries = 1,        // no free spin is in play
+  kNeedNoAutoplay = 2,      // autoplay plays for the player who switched it on, with their limits
+  kNeedNoFeature = 4,       // no feature's frame is up
+  kNeedOffered = 8,         // GAMBLE was lit for the win in hand
+  kNeedCardAwaited = 16,    // the gamble is open and not deciding a card already
+  kNeedNotCollecting = 32,  // TAKE WIN counts once
+  kNeedAutoOnShown = 64,    // AUTO ON answers until the race's bell hides its panel
 };
 
 struct Rule {
@@ -36,37 +36,37 @@ struct Rule {
 // already taken; a player change needs every cent in bank; the menu and what
 // it leads to are not offered while autoplay runs.
 constexpr std::array<Rule, kInputs> kRules{{
-    {In(P::Ready), kNone},                                                // Spin
-    {In(P::Ready), kNoSeries},                                            // Key
-    {In(P::Ready, P::Gamble), kNone},                                     // Lines
-    {In(P::Ready, P::Gamble), kNone},                                     // Bet
-    {In(P::Ready, P::Race, P::PaylineView, P::PaytableView), kNone},      // InsertCredit
-    {In(P::Ready, P::Spinning, P::Race), kAutoOnShown},                   // AutoOn
-    {kAlways, kNone},                                                     // AutoOff
-    {In(P::SeriesComplete), kNotCollecting},                              // TakeWin
-    {In(P::Ready), kOffered},                                             // OpenGamble
-    {In(P::Gamble), kCardAwaited},                                        // CardBet
-    {In(P::Gamble), kCardAwaited},                                        // CollectGamble
-    {In(P::Ready, P::Spinning, P::PaylineView), kNoSeries | kNoAutoplay | kNoFeature},  // SideMenu: only EXIT acts in a spin
-    {In(P::Ready, P::PaylineView), kNoSeries | kNoAutoplay},              // About
-    {In(P::Ready, P::PaylineView), kNoAutoplay},                          // PaylineView
-    {In(P::Ready, P::PaylineView), kNoSeries | kNoAutoplay},              // PaytableView
-    {In(P::PaylineView), kNone},                                          // ReturnToGame
-    {In(P::PaytableView), kNone},                                         // ExitPays
-    {In(P::Ready, P::Spinning), kNoSeries},                               // Options
-    {In(P::PaylineView), kNone},                                          // LineHover
-    {In(P::Ready, P::PaylineView, P::PaytableView), kNoAutoplay},         // ChangePlayer
+    {In(P::Ready), kNeedNothing},                                           // Spin
+    {In(P::Ready), kNeedNoSeries},                                          // Key
+    {In(P::Ready, P::Gamble), kNeedNothing},                                // Lines
+    {In(P::Ready, P::Gamble), kNeedNothing},                                // Bet
+    {In(P::Ready, P::Race, P::PaylineView, P::PaytableView), kNeedNothing}, // InsertCredit
+    {In(P::Ready, P::Spinning, P::Race), kNeedAutoOnShown},                 // AutoOn
+    {kAlways, kNeedNothing},                                                // AutoOff
+    {In(P::SeriesComplete), kNeedNotCollecting},                            // TakeWin
+    {In(P::Ready), kNeedOffered},                                           // OpenGamble
+    {In(P::Gamble), kNeedCardAwaited},                                      // CardBet
+    {In(P::Gamble), kNeedCardAwaited},                                      // CollectGamble
+    {In(P::Ready, P::Spinning, P::PaylineView), kNeedNoSeries | kNeedNoAutoplay | kNeedNoFeature},  // SideMenu: only EXIT acts in a spin
+    {In(P::Ready, P::PaylineView), kNeedNoSeries | kNeedNoAutoplay},        // About
+    {In(P::Ready, P::PaylineView), kNeedNoAutoplay},                        // PaylineView
+    {In(P::Ready, P::PaylineView), kNeedNoSeries | kNeedNoAutoplay},        // PaytableView
+    {In(P::PaylineView), kNeedNothing},                                     // ReturnToGame
+    {In(P::PaytableView), kNeedNothing},                                    // ExitPays
+    {In(P::Ready, P::Spinning), kNeedNoSeries},                             // Options
+    {In(P::PaylineView), kNeedNothing},                                     // LineHover
+    {In(P::Ready, P::PaylineView, P::PaytableView), kNeedNoAutoplay},       // ChangePlayer
 }};
 
 std::uint8_t Unmet(const Situation& now) {
-  std::uint8_t unmet = kNone;
-  if (now.series) unmet |= kNoSeries;
-  if (now.autoplaying) unmet |= kNoAutoplay;
-  if (now.featureFrame) unmet |= kNoFeature;
-  if (!now.gambleOffered) unmet |= kOffered;
-  if (!now.cardAwaited) unmet |= kCardAwaited;
-  if (now.collecting) unmet |= kNotCollecting;
-  if (!now.autoOnReachable) unmet |= kAutoOnShown;
+  std::uint8_t unmet = kNeedNothing;
+  if (now.series) unmet |= kNeedNoSeries;
+  if (now.autoplaying) unmet |= kNeedNoAutoplay;
+  if (now.featureFrame) unmet |= kNeedNoFeature;
+  if (!now.gambleOffered) unmet |= kNeedOffered;
+  if (!now.cardAwaited) unmet |= kNeedCardAwaited;
+  if (now.collecting) unmet |= kNeedNotCollecting;
+  if (!now.autoOnReachable) unmet |= kNeedAutoOnShown;
   return unmet;
 }
 

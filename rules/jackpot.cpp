@@ -49,7 +49,7 @@ Task Machine::StartJackpotFeature() {
   m.scatterframe = 0;
   ui_.StopTimer(Timer::tmrlineflash);
   ui_.ShowAll(C::flasher, false);
-  m.jackpotdraw = 0;
+  m.jackpotdraw = kNotDrawn;
   co_await ui_.Pause(kBellWait);
   co_await ui_.Events();
   ui_.StopTimer(Timer::tmrautospin);
@@ -121,13 +121,13 @@ void Machine::tmrflashwinner_Timer() {
   ShowBank();
   ui_.Show({C::panfreespin}, true);
   ui_.ShowAll(C::horse, false);
-  if (m.autoplaying == 10) ui_.StartTimer(Timer::tmrautospin);
+  if (m.autoplaying == kAutoplayOn) ui_.StartTimer(Timer::tmrautospin);
   ui_.ShowAll(C::Picture, true);
   ui_.Show({C::freespinslab}, false);
   ui_.Show({C::spinsleft}, false);
   ui_.Show({C::jackpotframe}, false);
   ui_.Move({C::jackpotframe}, kFrameLeft, kFrameTop);
-  m.jackpotdraw = 0;
+  m.jackpotdraw = kNotDrawn;
   ui_.Enable({C::btnopenmenu}, true);
   ui_.StopTimer(Timer::tmrflashwinner);
   m.flashticks = 0;

@@ -21,8 +21,8 @@ Phase Machine::CurrentPhase() const {
   if (race_) return Phase::Race;
   if (spinning_) return Phase::Spinning;
   if (gambleShown_) return Phase::Gamble;
-  if (m.freespinmode == -1 || m.freespinsawarded > 0) {
-    const bool over = m.freespinmode == 0 && m.freespinsused >= m.freespinsawarded;
+  if (m.freespinmode == kSeriesInPlay || m.freespinsawarded > 0) {
+    const bool over = m.freespinmode == kNoSeries && m.freespinsused >= m.freespinsawarded;
     return over ? Phase::SeriesComplete : Phase::Series;
   }
   if (view_ == View::paytable) return Phase::PaytableView;
@@ -33,8 +33,8 @@ Phase Machine::CurrentPhase() const {
 Situation Machine::CurrentSituation() const {
   Situation now;
   now.phase = CurrentPhase();
-  now.series = m.freespinmode == -1;
-  now.autoplaying = m.autoplaying != 0;
+  now.series = m.freespinmode == kSeriesInPlay;
+  now.autoplaying = m.autoplaying != kAutoplayOff;
   now.featureFrame = ui_.Visible({Ctl::jackpotframe});
   now.gambleOffered = ui_.Requested({Ctl::doublebutton});
   now.cardAwaited = gambleOpen_ && !betting_;
@@ -67,7 +67,8 @@ RoundRecord Machine::Round(RoundRecord::Kind kind, Owned before) const {
 }
 
 RoundRecord Machine::SpinRound(Owned before) const {
-  RoundRecord round = Round(m.freespinmode == -1 ? RoundRecord::Kind::freeSpin : RoundRecord::Kind::spin, before);
+  const bool free = m.freespinmode == kSeriesInPlay;
+  RoundRecord round = Round(free ? RoundRecord::Kind::freeSpin : RoundRecord::Kind::spin, before);
   for (int r = 1; r <= kReels; ++r) round.stops[r - 1] = m.outcome.reelstop[r];
   for (int line = 1; line <= kLines; ++line)
     if (m.winningline[line]) round.winningLines.push_back(line);
@@ -128,7 +129,7 @@ void Machine::PayOutstanding() {
   if (m.freespinsawarded > 0) {
     m.freespinwin = 0;
     m.freespinsawarded = m.freespinsused = 0;
-    m.freespinmode = 0;
+    m.freespinmode = kNoSeries;
     for (Timer t : {Timer::tmrdice, Timer::tmrchariot, Timer::Timerrespin}) ui_.StopTimer(t);
   }
 }

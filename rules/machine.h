@@ -10,6 +10,7 @@
 
 #include "loop/task.h"
 #include "rules/controls.h"
+#include "rules/flags.h"
 #include "rules/gate.h"
 #include "rules/outcome.h"
 #include "rules/random.h"
@@ -36,9 +37,9 @@ struct Meters {
 // The current player's record and the jackpot amounts stored beside it.
 struct Player {
   std::int16_t howmanyspins = 0;
-  std::int16_t soundonoff = 0;   // -1 on, 0 off
+  std::int16_t soundonoff = 0;   // kSoundOn or kSoundOff
   std::int16_t machinepay = 0;   // payout level: 3, 5 or 6
-  std::int16_t winroll = 0;      // win counter: 1 counts up, 0 shows at once
+  std::int16_t winroll = 0;      // kWinCounterOn or kWinCounterOff
   std::int16_t reelspeed = 0;    // 1, 2, 4, 8 or 10
   std::int32_t amountinvested = 0;
   std::int32_t wager = 0;
@@ -57,14 +58,15 @@ struct Player {
   std::int16_t autostopspins = 0;   // after this many spins
   std::int32_t autostoploss = 0;    // once the balance has fallen this far (cents) since autoplay began
   std::int32_t autostopwin = 0;     // after a single win above this (cents)
-  std::int16_t autostopseries = 0;  // -1: once free spins are won
+  std::int16_t autostopseries = 0;  // kStopOnSeries: once free spins are won
   // Minutes between reality checks of the sitting; 0 never.
   std::int16_t realitycheck = 0;
   Meters meters;
   friend bool operator==(const Player&, const Player&) = default;
 };
 
-// The main window's game variables; flags hold -1 for true and 0 for false.
+// The main window's game variables; the coded values of their flags are in
+// rules/flags.h.
 struct MachineState {
   std::int16_t linesplayed = 25;
   std::int16_t linebet = 1;
@@ -74,13 +76,13 @@ struct MachineState {
   std::array<std::int16_t, kLines + 1> winningline{};
   std::array<std::int16_t, kLines + 1> linecells{};
   // free spins
-  std::int16_t freespinmode = 0;
+  std::int16_t freespinmode = 0;  // kSeriesInPlay or kNoSeries
   std::int16_t freespinsawarded = 0;
   std::int16_t freespinsused = 0;
   std::int16_t retriggers = 0;
-  std::int16_t retriggerflag = 0;
+  std::int16_t retriggerflag = 0;  // kRetriggered or kNotRetriggered
   // jackpot feature
-  std::int16_t jackpotdraw = 0;
+  std::int16_t jackpotdraw = 0;  // kRaceDrawn starts the race
   std::int16_t raceframe = 0;
   std::int16_t flashphase = 0;
   std::int16_t flashticks = 0;
@@ -99,13 +101,13 @@ struct MachineState {
   std::int16_t wildframe = 0;
   std::int16_t scatterframe = 0;
   // bet controls, keyboard and autoplay
-  std::int16_t autoplaying = 0;  // 10 on, 0 off
+  std::int16_t autoplaying = 0;  // kAutoplayOn or kAutoplayOff
   std::int16_t autoplaydelay = 0;
   std::int16_t ticks = 0;
   std::int16_t keycount = 0;
-  std::int16_t autoplaynotice = 0;
+  std::int16_t autoplaynotice = 0;  // kNoticeDue or kNoticeDealtWith
   // globals of the run
-  std::int16_t payoutdraw = 0;
+  std::int16_t payoutdraw = 0;  // kBigWinStands lets a big win stand
   std::int16_t nowincount = 0;
   std::int32_t lastjackpot = 0;
   std::string playerslot = "1";
@@ -136,7 +138,7 @@ class Machine {
   NoticeFlag* notice = nullptr;
 
   int TotalBet() const { return m.linebet * m.linesplayed; }
-  bool SoundOn() const { return p.soundonoff == -1; }
+  bool SoundOn() const { return p.soundonoff == kSoundOn; }
 
   // The controls as the handlers drive them, through the gate; whatever
   // else touches the main window's controls (start-up, activation, the

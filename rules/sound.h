@@ -7,13 +7,36 @@
 
 namespace tavvy {
 
-// In the order the sound bank loads them at start-up.
+// In the order the sound bank loads them at start-up, each with what it is
+// and when it plays; the names are the clips' resource names. The win
+// jingles rise in pitch, length and richness with a base-game spin's win
+// (in cents).
 enum class Clip : std::uint8_t {
-  RESOURCE_ID_102, RESOURCE_ID_103, RESOURCE_ID_104, RESOURCE_ID_105, RESOURCE_ID_112,
-  RESOURCE_ID_114, RESOURCE_ID_115, RESOURCE_ID_117, RESOURCE_ID_118, RESOURCE_ID_119,
-  RESOURCE_ID_120, RESOURCE_ID_122, RESOURCE_ID_123, RESOURCE_ID_124, RESOURCE_ID_125,
-  RESOURCE_ID_126, RESOURCE_ID_128, RESOURCE_ID_130, RESOURCE_ID_139, RESOURCE_ID_140,
-  RESOURCE_ID_141, RESOURCE_ID_154, RESOURCE_ID_148, RESOURCE_ID_155, RESOURCE_ID_156,
+  RESOURCE_ID_102,  // a soft tick: loaded, never played
+  RESOURCE_ID_103,  // the losing buzz: a spin refused for want of credit; a gamble lost
+  RESOURCE_ID_104,  // the thud of a reel coming to rest (base game)
+  RESOURCE_ID_105,  // win jingle, marimba: a win of 6 to 10
+  RESOURCE_ID_112,  // a single ding: a win of 11 to 21
+  RESOURCE_ID_114,  // win jingle: 31 to 40; a red bet won
+  RESOURCE_ID_115,  // the welcome jingle: start-up; a win of 41 to 50; a gamble collected, a spades bet won
+  RESOURCE_ID_117,  // win jingle: 22 to 30, 51 to 100, 201 to 300; a black, hearts or clubs bet won
+  RESOURCE_ID_118,  // win jingle: 101 to 120
+  RESOURCE_ID_119,  // win jingle: 121 to 150
+  RESOURCE_ID_120,  // a cascade of bells: a win of 151 to 200; a diamonds bet won
+  RESOURCE_ID_122,  // win jingle: 301 to 450
+  RESOURCE_ID_123,  // win jingle: 451 to 600
+  RESOURCE_ID_124,  // the big-win fanfare: 751 to 2000
+  RESOURCE_ID_125,  // coins pouring out: a free-spin total collected
+  RESOURCE_ID_126,  // win jingle with a few coins: 601 to 750
+  RESOURCE_ID_128,  // a blip: a view opened (about, pay table, paylines), the pay table closed
+  RESOURCE_ID_130,  // a coin's click: coins in, a lines button, the gamble and its bets; every exit
+  RESOURCE_ID_139,  // the alarm bell: the jackpot race begins
+  RESOURCE_ID_140,  // the celebration, fanfare and band: a win of 2002 or more
+  RESOURCE_ID_141,  // galloping hooves, looped while the race runs
+  RESOURCE_ID_154,  // the winner's horn: the race is won (it ends the hooves)
+  RESOURCE_ID_148,  // a coin into a wishing well: a reel stops on a well (base game)
+  RESOURCE_ID_155,  // no sound of its own (a win of 1 to 5 is silent)
+  RESOURCE_ID_156,  // no sound of its own (free spins awarded silently)
   Count_
 };
 inline constexpr int kClips = static_cast<int>(Clip::Count_);

@@ -10,7 +10,8 @@ namespace {
 
 using C = Ctl;
 
-// Autoplay's pause (ticks) and the win sound, by the spin's win in cents.
+// Autoplay's pause (ticks) and the win sound, by the spin's win in cents;
+// what each clip sounds like is told where Clip names it.
 struct WinRow {
   int upTo;
   int autoplaydelay;
@@ -57,20 +58,20 @@ Task Machine::StartSpin() {
   // gamble (it would zero the stake), a race or a view.
   if (!ui_.KeyPreview() || !May(Input::Spin)) co_return;
   spinning_ = true;
-  autoplayStarted_ = m.autoplaying != 0;
+  autoplayStarted_ = m.autoplaying != kAutoplayOff;
   ui_.Resync();
   ui_.SetText({C::labwin}, "      Good luck");
   ui_.SetText({C::lblwin}, " ");
   ui_.SetText({C::lbltotallast}, BetText(TotalBet(), decimalSeparator));
   ShowBank();
   m.jackpotdraw = static_cast<std::int16_t>(Draw(random_, 300));
-  if (m.jackpotdraw == 1) {
+  if (m.jackpotdraw == kRaceDrawn) {
     co_await StartJackpotFeature();
     spinning_ = false;
     co_return;
   }
   int noted = 0;
-  if (m.freespinmode != -1) {
+  if (m.freespinmode != kSeriesInPlay) {
     m.collectedwin = m.atrisk = m.freespinwin = 0;
     m.ticks = m.wildframe = 0;
     noted = LinesButton(m.linesplayed);
@@ -93,7 +94,7 @@ Task Machine::StartSpin() {
   ui_.StopTimer(Timer::Timerscatters);
   ui_.Enable({C::doublebutton}, false);
   m.ticks = m.wildframe = 0;
-  if (m.freespinmode == 0) {
+  if (m.freespinmode == kNoSeries) {
     ui_.SetText({C::labwin}, "  Good luck");
     ui_.SetText({C::lblwin}, " ");
     ui_.StopTimer(Timer::Timerwincounter);
@@ -105,7 +106,7 @@ Task Machine::StartSpin() {
   co_await ChooseStops();
   m.keycount = 0;
   for (int k = 1; k <= kLines; ++k) ui_.Enable({C::lin, k}, false);
-  if (m.autoplaying == 0) ui_.Enable({C::coinsin}, true);
+  if (m.autoplaying == kAutoplayOff) ui_.Enable({C::coinsin}, true);
   if (noted) ui_.Show({C::paylines, noted}, true);
   spinning_ = false;
 }
@@ -127,7 +128,7 @@ Task Machine::DrawOutcome() {
   ui_.StopTimer(Timer::tmrlineflash);
   ui_.StopTimer(Timer::Timerscatters);
   ui_.StopTimer(Timer::tmrtick);
-  m.payoutdraw = 0;
+  m.payoutdraw = kNotDrawn;
   ClearTallies(m.outcome);
   ui_.StopTimer(Timer::Timerrespin);
   ui_.ShowAll(C::lin, true);
@@ -158,14 +159,14 @@ void Machine::EvaluateWins() {
 
 Machine::Settled Machine::SettleSpin() {
   if (p.reelspeed == 0) p.reelspeed = 1;
-  if (m.freespinmode == 0) m.freespinwin = 0;
+  if (m.freespinmode == kNoSeries) m.freespinwin = 0;
   m.ticks = m.wildframe = 0;
   m.spinwin = m.atrisk = 0;
-  m.payoutdraw = 0;
+  m.payoutdraw = kNotDrawn;
   const Owned before = Owning();
   EvaluateWins();
   if (m.spinwin > 0) m.rollstep = 1;
-  if (m.freespinmode == -1) {
+  if (m.freespinmode == kSeriesInPlay) {
     if (SettleFreeSpinBooks() == Settled::Voided) return Settled::Voided;
   } else {
     if (SettleBaseBooks() == Settled::Voided) return Settled::Voided;
@@ -183,7 +184,7 @@ Task Machine::ShowSpin() {
   co_await ui_.Events();
   co_await AnimateReels();
   ui_.StartTimer(Timer::tmrtick);
-  if (m.freespinmode == 0) {
+  if (m.freespinmode == kNoSeries) {
     const WinRow& row = WinRowFor(m.spinwin);
     m.autoplaydelay = static_cast<std::int16_t>(row.autoplaydelay);
     if (row.sound) Play(*row.sound);
@@ -192,26 +193,26 @@ Task Machine::ShowSpin() {
   if (m.outcome.scattercount >= 2) ui_.StartTimer(Timer::Timerscatters);
   if (m.outcome.scattercount >= 3) co_await AwardFreeSpins();
   if (m.spinwin > 0) ui_.StartTimer(Timer::tmrlineflash);
-  if (m.freespinmode == -1) {
+  if (m.freespinmode == kSeriesInPlay) {
     co_await CountFreeSpin();
     co_return;
   }
   CreditBaseSpin();
-  if (m.autoplaying && autoplayStarted_) {
+  if (m.autoplaying != kAutoplayOff && autoplayStarted_) {
     ++autoplaySpins_;
     CountTowardWinLimit(m.spinwin);
   }
-  if (m.spinwin >= 1 && m.freespinsawarded == 0 && m.autoplaying == 0)
+  if (m.spinwin >= 1 && m.freespinsawarded == 0 && m.autoplaying == kAutoplayOff)
     ui_.Enable({C::doublebutton}, true);
 }
 
 // A free spin takes no bet; its win goes to the series total. At most two
 // re-triggers stand in one series.
 Machine::Settled Machine::SettleFreeSpinBooks() {
-  m.retriggerflag = 0;
+  m.retriggerflag = kNotRetriggered;
   if (m.outcome.scattercount >= 3) {
     Add(m.retriggers, 1);
-    m.retriggerflag = 1;
+    m.retriggerflag = kRetriggered;
     if (m.retriggers >= 3) {
       m.spinwin = 0;
       m.outcome.scattercount = 0;
@@ -229,7 +230,7 @@ Machine::Settled Machine::SettleFreeSpinBooks() {
   p.meters.won = won;
   m.spinwin = 0;
   m.outcome.scattercount = 0;
-  if (m.retriggerflag == 1) Add(m.retriggers, -1);
+  if (m.retriggerflag == kRetriggered) Add(m.retriggers, -1);
   return Settled::Voided;
 }
 
@@ -259,7 +260,7 @@ Machine::Settled Machine::SettleBaseBooks() {
 // An outcome paying more than twice the bet stands only 1 in machinepay times.
 bool Machine::PayoutStands() {
   m.payoutdraw = static_cast<std::int16_t>(Draw(random_, p.machinepay));
-  return m.payoutdraw == 1 || m.spinwin <= 2 * TotalBet();
+  return m.payoutdraw == kBigWinStands || m.spinwin <= 2 * TotalBet();
 }
 
 void Machine::GrowJackpots() {
@@ -275,7 +276,7 @@ void Machine::GrowJackpots() {
 // Autoplay ends by itself: the button must read AUTO ON again, not offer to
 // turn off what is already off.
 void Machine::StopAutoplay() {
-  m.autoplaying = 0;
+  m.autoplaying = kAutoplayOff;
   ui_.Show({C::autoplayoff}, false);
 }
 

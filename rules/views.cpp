@@ -98,7 +98,7 @@ void Machine::Btnreturn2gameClick() {
   if (!May(Input::ReturnToGame)) return;
   view_ = View::none;
   ui_.StartTimer(Timer::tmrlineflash);
-  if (m.autoplaying > 0) ui_.StartTimer(Timer::tmrautospin);
+  if (m.autoplaying > kAutoplayOff) ui_.StartTimer(Timer::tmrautospin);
   ui_.ShowAll(C::Lineflash, false);
   ui_.ShowAll(C::reel, true);
   ui_.ShowAll(C::Picture, true);

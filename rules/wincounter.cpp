@@ -25,7 +25,7 @@ int NextStep(std::int32_t wincount) {
 
 Task Machine::Timerwincounter_Timer() {
   co_await ui_.Events();
-  if (m.freespinmode == -1) {
+  if (m.freespinmode == kSeriesInPlay) {
     ui_.SetText({C::labwin}, std::to_string(m.freespinwin));
     ui_.SetText({C::lblwin}, Money(m.spinwin));
     ui_.StopTimer(Timer::Timerwincounter);
@@ -36,7 +36,7 @@ Task Machine::Timerwincounter_Timer() {
     if (m.outcome.scattercount < 3) ui_.StartTimer(Timer::Timerrespin);
     co_return;
   }
-  if (p.winroll == 0) m.wincount = m.spinwin;
+  if (p.winroll == kWinCounterOff) m.wincount = m.spinwin;
   Add(m.wincount, m.rollstep);
   m.rollstep = static_cast<std::int16_t>(NextStep(m.wincount));
   if (m.wincount >= m.spinwin) {

@@ -197,8 +197,8 @@ QString Game::ReturnText() const {
 // Beside the options window's switch: muting also silences what is playing.
 void Game::ToggleSound() {
   std::int16_t& sound = machine.p.soundonoff;
-  sound = sound == -1 ? 0 : -1;
-  if (sound == 0) {
+  sound = sound == kSoundOn ? kSoundOff : kSoundOn;
+  if (sound == kSoundOff) {
     this->sound.Stop();
     music.Stop();
   }

@@ -1,67 +1,19 @@
 #include "ui/items.h"
 
-#include <QAccessibleWidget>
+#include <QAccessible>
 #include <QPaintEvent>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPolygonF>
 #include <algorithm>
-#include <cmath>
 
+#include "assets/pictures/pictures.h"
 #include "rules/tables.h"
 
 namespace tavvy::ui {
 namespace {
 constexpr int kCellPixels = 125;  // a symbol on the strip
-}
-
-bool KeyboardFocus(const QWidget* w) { return w->hasFocus() && w->property("keyboardFocus").toBool(); }
-
-double SceneScale(const QWidget* w) {
-  const QVariant scale = w->window()->property("sceneScale");
-  return scale.isValid() ? scale.toDouble() : 1.0;
-}
-
-PictureItem::PictureItem(QWidget* parent, bool stretch, const QColor& fill)
-    : QWidget(parent), stretch_(stretch), fill_(fill) {
-  if (fill_.isValid()) setAttribute(Qt::WA_OpaquePaintEvent);
-}
-
-void PictureItem::SetPicture(const QString& name) {
-  name_ = name;
-  pixmap_ = QPixmap();
-  designed_ = name.isEmpty() ? QSize() : PictureSize(name);
-  update();
-}
-
-void PictureItem::SetPixmap(const QPixmap& pixmap) {
-  name_.clear();
-  pixmap_ = pixmap;
-  designed_ = pixmap.size();
-  update();
-}
-
-void PictureItem::paintEvent(QPaintEvent* e) {
-  QPainter painter(this);
-  if (fill_.isValid()) painter.fillRect(rect(), fill_);
-  if (designed_.isEmpty()) return;
-  const double scale = SceneScale(this);
-  // More pixels on screen than designed: the twice-size pictures stay sharp
-  // (a named picture, or the reels drawn cell by cell).
-  const bool sharp = (!name_.isEmpty() || pixmap_.isNull()) && ShowsTwice(painter, scale);
-  Draw(painter, e->rect(), scale, sharp);
-}
-
-void PictureItem::Draw(QPainter& painter, const QRect&, double scale, bool sharp) {
-  const QPixmap shown = name_.isEmpty() ? pixmap_ : PictureNamed(name_, sharp);
-  if (!stretch_ && scale == 1.0 && !sharp) {
-    painter.drawPixmap(0, 0, shown);
-    return;
-  }
-  const QRectF target = stretch_ ? QRectF(rect()) : QRectF(0, 0, designed_.width() * scale, designed_.height() * scale);
-  painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  painter.drawPixmap(target, shown, QRectF(QPointF(0, 0), QSizeF(shown.size())));
 }
 
 StripItem::StripItem(QWidget* parent, int reel) : PictureItem(parent, false, QColor()), reel_(reel) {
@@ -79,74 +31,6 @@ void StripItem::Draw(QPainter& painter, const QRect& exposed, double scale, bool
         PictureNamed(QStringLiteral("symbols/") + QLatin1String(symbol.data(), static_cast<qsizetype>(symbol.size())), sharp);
     painter.drawPixmap(QRectF(0, (c - 1) * cell, cell, cell), picture, QRectF(QPointF(0, 0), QSizeF(picture.size())));
   }
-}
-
-PictureButton::PictureButton(QWidget* parent, bool holds)
-    : PictureItem(parent, false, QColor()), holds_(holds) {
-  setCursor(Qt::PointingHandCursor);
-  setFocusPolicy(Qt::TabFocus);
-  // A disabled button swallows the press instead of passing it to its container.
-  setAttribute(Qt::WA_NoMousePropagation);
-}
-
-void PictureButton::mousePressEvent(QMouseEvent* e) {
-  if (e->button() != Qt::LeftButton) return;
-  pressed_ = true;
-  if (holds_) hide();
-  if (down) down();
-}
-
-void PictureButton::mouseReleaseEvent(QMouseEvent* e) {
-  const bool clicked = pressed_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
-  const bool released = pressed_ && e->button() == Qt::LeftButton;
-  pressed_ = false;
-  if (released && up) up();
-  if (clicked && click) click();
-}
-
-void PictureButton::Press() {
-  if (!isEnabled() || !isVisible()) return;
-  if (activate) return activate();
-  if (down) down();
-  if (up) up();
-  if (click) click();
-}
-
-void PictureButton::SetTag(const QString& tag) {
-  if (tag == tag_) return;
-  tag_ = tag;
-  update();
-}
-
-void PictureButton::paintEvent(QPaintEvent* e) {
-  PictureItem::paintEvent(e);
-  QPainter painter(this);
-  if (!tag_.isEmpty()) {
-    // Drawn, not a picture: sharp at any scale.
-    const double scale = SceneScale(this);
-    QFont font = painter.font();
-    font.setBold(true);
-    font.setPixelSize(std::max(1, static_cast<int>(std::lround(8 * scale))));
-    painter.setFont(font);
-    const QRectF tag(width() - 40 * scale, 2 * scale, 37 * scale, 11 * scale);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(255, 204, 0), std::max(1.0, scale)));
-    painter.setBrush(QColor(150, 0, 0));
-    painter.drawRoundedRect(tag, 3 * scale, 3 * scale);
-    painter.setPen(Qt::white);
-    painter.drawText(tag, Qt::AlignCenter, tag_);
-  }
-  if (KeyboardFocus(this)) DrawFocusFrame(painter, QRectF(rect()));
-}
-
-// Black and white, so it shows on the gold keys as on the dark panel.
-void DrawFocusFrame(QPainter& painter, const QRectF& area) {
-  painter.setRenderHint(QPainter::Antialiasing, false);
-  painter.setBrush(Qt::NoBrush);
-  painter.setPen(QPen(Qt::black, 3));
-  painter.drawRect(area.adjusted(1.5, 1.5, -1.5, -1.5));
-  painter.setPen(QPen(Qt::white, 1, Qt::DashLine));
-  painter.drawRect(area.adjusted(1.5, 1.5, -2.5, -2.5));
 }
 
 SoundButton::SoundButton(QWidget* parent) : QWidget(parent) {
@@ -200,24 +84,9 @@ void SoundButton::paintEvent(QPaintEvent*) {
 
 namespace {
 
-// A picture button read out as a button, pressed by the reader's action.
-class ButtonAccessible final : public QAccessibleWidget {
- public:
-  ButtonAccessible(QWidget* w, std::function<void()> press)
-      : QAccessibleWidget(w, QAccessible::Button), press_(std::move(press)) {}
-  QStringList actionNames() const override { return {pressAction()}; }
-  void doAction(const QString& action) override {
-    if (action == pressAction() && press_) press_();
-  }
-
- private:
-  std::function<void()> press_;
-};
-
 QAccessibleInterface* AccessibleFor(const QString&, QObject* object) {
-  if (auto* button = dynamic_cast<PictureButton*>(object)) return new ButtonAccessible(button, [button] { button->Press(); });
   if (auto* sound = dynamic_cast<SoundButton*>(object))
-    return new ButtonAccessible(sound, [sound] {
+    return ButtonAccessible(sound, [sound] {
       if (sound->click) sound->click();
     });
   return nullptr;

@@ -1,49 +1,18 @@
-// The widgets behind the named controls. They belong to a scene laid out at
-// its designed size (798 x 600) and drawn at any scale: each item paints its
-// designed look scaled by the scene's factor, from the sharp twice-size
-// pictures whenever the screen or the scale shows more pixels than the
-// designed ones.
+// The main window's own widgets behind the named controls, beside the
+// picture widgets every window shares. They belong to a scene laid out at
+// its designed size (798 x 600) and drawn at any scale.
 #pragma once
 
 #include <QColor>
 #include <QLine>
-#include <QPixmap>
 #include <QWidget>
 #include <functional>
 
-#include "assets/pictures/pictures.h"
+#include "windows/picture_widgets.h"
 
 class QPainter;
 
 namespace tavvy::ui {
-
-// The scale at which the scene a widget belongs to is drawn; 1 at the designed size.
-double SceneScale(const QWidget* w);
-
-// A picture, unscaled from the top-left or stretched to the widget, over an
-// optional fill.
-class PictureItem : public QWidget {
- public:
-  PictureItem(QWidget* parent, bool stretch, const QColor& fill);
-  // A picture of the game by name; the empty name clears it.
-  void SetPicture(const QString& name);
-  // Any other pixmap, drawn as it is.
-  void SetPixmap(const QPixmap& pixmap);
-  const QPixmap& Pixmap() const { return pixmap_; }
-
- protected:
-  void paintEvent(QPaintEvent*) override;
-  // Draws the picture: `designed` is its size at the designed scale.
-  virtual void Draw(QPainter& painter, const QRect& exposed, double scale, bool sharp);
-  const QString& Name() const { return name_; }
-  QSize designed_;
-
- private:
-  QString name_;     // a picture of the game, decoded only when painted
-  QPixmap pixmap_;   // any other pixmap
-  bool stretch_;
-  QColor fill_;
-};
 
 // A reel's strip: its cells are the symbol pictures, drawn as they scroll
 // past, so the long strip is never held as a picture of its own.
@@ -56,34 +25,6 @@ class StripItem : public PictureItem {
 
  private:
   int reel_;
-};
-
-// A picture button. Mouse-down runs `down`; a click (release over it after a
-// press) runs `click`. Held buttons hide themselves on press so that the
-// pressed twin painted beneath shows; the window brings them back on release.
-// It takes the keyboard focus by Tab, and Enter presses it.
-class PictureButton : public PictureItem {
- public:
-  PictureButton(QWidget* parent, bool holds);
-  std::function<void()> down;
-  std::function<void()> up;  // any release of a press that began here
-  std::function<void()> click;
-  // When set, what Enter and a screen reader's press do instead of press and release.
-  std::function<void()> activate;
-  // Enter on the focused button: a press and a release, as the mouse makes them.
-  void Press();
-  // A small tag over the picture's corner ("LIMITS"); empty for none.
-  void SetTag(const QString& tag);
-
- protected:
-  void mousePressEvent(QMouseEvent* e) override;
-  void mouseReleaseEvent(QMouseEvent* e) override;
-  void paintEvent(QPaintEvent* e) override;
-
- private:
-  bool holds_;
-  bool pressed_ = false;
-  QString tag_;
 };
 
 // The sound switch beside MENU: a speaker, struck through while the sound is
@@ -102,14 +43,8 @@ class SoundButton : public QWidget {
   bool on_ = false;
 };
 
-// Whether a widget got the focus from the keyboard (Tab): only then does it
-// show the focus frame, so mouse play stays as designed.
-bool KeyboardFocus(const QWidget* w);
-// The focus frame of the game's keys.
-void DrawFocusFrame(QPainter& painter, const QRectF& area);
-
-// Picture buttons and the sound switch as screen readers see them: buttons
-// with their names, pressed by the reader's default action.
+// The sound switch as screen readers see it: a button with its name,
+// pressed by the reader's default action.
 void InstallAccessibility();
 
 // A solid line segment, sized to its bounding box so it covers nothing else.

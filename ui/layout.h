@@ -56,6 +56,4 @@ inline constexpr int kReturnStatement[] = {30, 500, 738, 60};
 // Above the side menu, adjoining it: LAST GAMES, AUTO LIMITS and STATISTICS.
 inline constexpr int kMoreMenu[] = {0, 141, 121, 122};
 
-inline int Px(int twips) { return (twips * 2 + (twips >= 0 ? 15 : -15)) / 30; }
-
 }  // namespace tavvy::ui

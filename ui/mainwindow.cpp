@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "assets/pictures/pictures.h"
 #include "rules/machine.h"
 #include "ui/items.h"
 #include "ui/layout.h"
@@ -155,7 +156,7 @@ void MainWindow::BuildMoreMenu() {
   } entries[] = {{"lastgames", "Last games", &onLastGames, 4}, {"autolimits", "Autoplay limits", &onAutoplayLimits, 42},
                  {"statistics", "Statistics", &onStatistics, 80}};
   for (const auto& entry : entries) {
-    auto* button = new PictureButton(moreMenu_, false);
+    auto* button = new PictureButton(moreMenu_, ButtonKind::click);
     button->SetPicture(QLatin1String(entry.picture));
     button->setAccessibleName(QLatin1String(entry.name));
     Place(button, QRect(5, entry.top, 107, 38));
@@ -256,7 +257,7 @@ QWidget* MainWindow::Create(const ControlRow& row, QWidget* parent) {
     }
     case Kind::HoldButton:
     case Kind::ClickButton:
-      item = new PictureButton(parent, row.kind == Kind::HoldButton);
+      item = new PictureButton(parent, row.kind == Kind::HoldButton ? ButtonKind::hold : ButtonKind::click);
       break;
     case Kind::Image:
     case Kind::StretchImage:
@@ -305,7 +306,7 @@ void MainWindow::WireActions() {
   Hold({C::coinsin}, [this] { Act(machine_->CoinsinDown()); }, {C::coinsin});
   // A press that could not start autoplay (too little credit) must not leave AUTO OFF on view.
   Hold({C::autoplayon}, [this] { Act(machine_->AutoplayOnDown()); }, {C::autoplayoff},
-       [this] { return machine_ && machine_->m.autoplaying != 0; });
+       [this] { return machine_ && machine_->m.autoplaying != kAutoplayOff; });
   Hold({C::autoplayoff}, [this] { Act(machine_->AutoplayOffDown()); }, {C::autoplayon});
   Hold({C::btnopenmenu}, [this] { Act([this] { machine_->BtnopenmenuDown(); }); }, {C::btnopenmenu});
   Hold({C::doublebutton}, [this] { Act(machine_->DoublebuttonDown()); }, {C::doublebutton});

@@ -15,18 +15,18 @@
 #include <QPointer>
 
 #include "rules/controls.h"
-#include "ui/popup.h"
+#include "windows/popup.h"
 
 namespace tavvy {
 class Machine;
+class PictureItem;
+class PictureButton;
 }
 
 namespace tavvy::ui {
 
-class PictureItem;
 class LineItem;
 class SoundButton;
-class PictureButton;
 
 class MainWindow final : public QWidget, public Controls {
  public:

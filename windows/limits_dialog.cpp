@@ -50,7 +50,7 @@ LimitsDialog::LimitsDialog(Player& player, QWidget* parent) : QDialog(parent), p
   reality_ = Choices(this, "reality", kMinutes, minutes, player.realitycheck);
   series_ = new QCheckBox(QStringLiteral("Stop when free spins are won"), this);
   series_->setObjectName(QStringLiteral("series"));
-  series_->setChecked(player.autostopseries != 0);
+  series_->setChecked(player.autostopseries != kPlayOnSeries);
   // The white of the window's text on the check box too.
   series_->setPalette(palette());
   const auto row = [form](const QString& label, QWidget* field) {
@@ -84,7 +84,7 @@ void LimitsDialog::Apply() {
   player_.autostopspins = static_cast<std::int16_t>(spins_->currentData().toInt());
   player_.autostoploss = loss_->currentData().toInt();
   player_.autostopwin = win_->currentData().toInt();
-  player_.autostopseries = series_->isChecked() ? -1 : 0;
+  player_.autostopseries = series_->isChecked() ? kStopOnSeries : kPlayOnSeries;
   player_.realitycheck = static_cast<std::int16_t>(reality_->currentData().toInt());
 }
 

@@ -6,13 +6,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLinearGradient>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPointer>
 #include <QRadioButton>
 
-#include "assets/pictures/pictures.h"
+#include "windows/picture_widgets.h"
 #include "windows/placement.h"
 
 namespace tavvy {
@@ -22,8 +21,6 @@ constexpr const char* kTitle = "TavvySlots";
 // Pixels between the name prompt and the name box, so the two never meet.
 constexpr int kNameGap = 4;
 
-// Positions are kept in twips as the window was laid out; 15 make a pixel.
-int Px(int twips) { return (twips * 2 + 15) / 30; }
 QRect Twips(int left, int top, int width, int height) {
   return {Px(left), Px(top), Px(width), Px(height)};
 }
@@ -102,52 +99,15 @@ class Frame final : public QWidget {
   QColor back_;
 };
 
-// A button that is only its picture; it sinks a pixel while held.
-class PictureButton final : public QAbstractButton {
- public:
-  PictureButton(QWidget* parent, const QString& picture, const QString& fallback)
-      : QAbstractButton(parent), picture_(picture) {
-    setText(fallback);
-    setAccessibleName(QString(fallback).replace(QLatin1Char('\n'), QLatin1String(", ")));
-    setCursor(Qt::PointingHandCursor);
-    setFocusPolicy(Qt::StrongFocus);
-  }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter painter(this);
-    const QRect area = rect().translated(isDown() ? 1 : 0, isDown() ? 1 : 0);
-    if (!PictureSize(picture_).isEmpty()) {
-      DrawPicture(painter, area.topLeft(), picture_);
-      DrawFocus(painter);
-      return;
-    }
-    // No picture compiled in: the same words on the same ground.
-    QLinearGradient ground(area.topLeft(), area.bottomLeft());
-    ground.setColorAt(0, QColor(255, 140, 0));
-    ground.setColorAt(1, QColor(255, 230, 0));
-    painter.fillRect(area, ground);
-    painter.setFont(Serif(12));
-    painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, text());
-    DrawFocus(painter);
-  }
-  // Enter presses it as Space does.
-  void keyPressEvent(QKeyEvent* e) override {
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) return click();
-    QAbstractButton::keyPressEvent(e);
-  }
-
- private:
-  // Black and white, seen on the gold picture as on the dark window.
-  void DrawFocus(QPainter& painter) {
-    if (!hasFocus()) return;
-    painter.setPen(QPen(Qt::black, 3));
-    painter.drawRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5));
-    painter.setPen(QPen(Qt::white, 1, Qt::DashLine));
-    painter.drawRect(QRectF(rect()).adjusted(1.5, 1.5, -2.5, -2.5));
-  }
-  QString picture_;  // its name among the game's pictures
-};
+// A push button that is only its picture, named for screen readers.
+PictureButton* PushButton(QWidget* parent, const char* picture, const char* name, const QRect& at) {
+  auto* button = new PictureButton(parent, ButtonKind::push);
+  button->setObjectName(QLatin1String(picture));
+  button->SetPicture(QLatin1String(picture));
+  button->setAccessibleName(QLatin1String(name));
+  button->setGeometry(at);
+  return button;
+}
 
 QLabel* Label(QWidget* parent, const char* name, const QRect& at, const QFont& font,
               const QColor& text, const QColor& back, bool border, const QString& caption = {}) {
@@ -317,17 +277,9 @@ void OptionsWindow::Build() {
   speedlab_ = Label(speed, "speedlab", Twips(135, 960, 2535, 270), Serif(12), kBlue, speedGround, false);
   speedlab_->setAutoFillBackground(false);
 
-  auto* ok = new PictureButton(main, QStringLiteral("btnokplayer"),
-                               QStringLiteral("OK\nSave and EXIT"));
-  ok->setObjectName(QStringLiteral("btnokplayer"));
-  ok->setGeometry(Twips(4800, 5280, 2265, 1275));
-  connect(ok, &QAbstractButton::clicked, this, [this] { Ok(); });
-  auto* erase = new PictureButton(main, QStringLiteral("Btndeletedetails"),
-                                  QStringLiteral("DELETE\nCurrent Player"));
-  erase->setObjectName(QStringLiteral("Btndeletedetails"));
-  erase->setGeometry(Twips(4800, 6600, 2265, 1275));
-  connect(erase, &QAbstractButton::clicked, this, [this] { DeleteDetails(); });
-  delete_ = erase;
+  PushButton(main, "btnokplayer", "OK, Save and EXIT", Twips(4800, 5280, 2265, 1275))->click = [this] { Ok(); };
+  delete_ = PushButton(main, "Btndeletedetails", "DELETE, Current Player", Twips(4800, 6600, 2265, 1275));
+  delete_->click = [this] { DeleteDetails(); };
 }
 
 int OptionsWindow::Slot() const { return SlotOf(game_.machine.m.playerslot); }
@@ -407,7 +359,7 @@ void OptionsWindow::ShowSlot(int slot) {
 }
 
 void OptionsWindow::SelectWinCounter() {
-  const int i = game_.machine.p.winroll == 1 ? 1 : 2;
+  const int i = game_.machine.p.winroll == kWinCounterOn ? 1 : 2;
   wincounter_[i]->setText(i == 1 ? QStringLiteral(" ON ") : QStringLiteral(" OFF"));
   Check(wincounters_, i);
   WinCounter(i);
@@ -427,7 +379,7 @@ void OptionsWindow::SelectPayout() {
 
 void OptionsWindow::SelectSound() {
   const int soundonoff = game_.machine.p.soundonoff;
-  const int i = soundonoff == -1 ? 1 : soundonoff == 0 ? 2 : -1;
+  const int i = soundonoff == kSoundOn ? 1 : soundonoff == kSoundOff ? 2 : -1;
   Check(sounds_, i);
   if (i > 0) SoundOption(i);
 }
@@ -436,7 +388,7 @@ void OptionsWindow::WinCounter(int i) {
   // Only the chosen button says what the counter does.
   wincounter_[i]->setText(i == 1 ? QStringLiteral(" ON") : QStringLiteral(" OFF"));
   wincounter_[3 - i]->setText(QString());
-  game_.machine.p.winroll = i == 1 ? 1 : 0;
+  game_.machine.p.winroll = i == 1 ? kWinCounterOn : kWinCounterOff;
 }
 
 void OptionsWindow::Payout(int i) { game_.machine.p.machinepay = static_cast<std::int16_t>(kPayoutChoices[i]); }
@@ -447,7 +399,7 @@ void OptionsWindow::Speed(int i) {
   speedlab_->setAutoFillBackground(true);
 }
 
-void OptionsWindow::SoundOption(int i) { game_.machine.p.soundonoff = i == 1 ? -1 : 0; }
+void OptionsWindow::SoundOption(int i) { game_.machine.p.soundonoff = i == 1 ? kSoundOn : kSoundOff; }
 
 void OptionsWindow::ShowStatistics(Column column) {
   const StatTexts texts = StatisticsTexts(game_.machine.p, column);

@@ -12,13 +12,14 @@
 #include "players/lifecycle.h"
 #include "windows/options_texts.h"
 
-class QAbstractButton;
 class QButtonGroup;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
 
 namespace tavvy {
+
+class PictureButton;
 
 // A message box of this window. Inform has one OK button; Ask offers Yes
 // and No with No as the default, and its answer is true for Yes.
@@ -100,7 +101,7 @@ class OptionsWindow final : public QWidget {
   QButtonGroup* sounds_ = nullptr;
   QButtonGroup* payouts_ = nullptr;
   QButtonGroup* speeds_ = nullptr;
-  QAbstractButton* delete_ = nullptr;
+  PictureButton* delete_ = nullptr;
 };
 
 }  // namespace tavvy

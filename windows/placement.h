@@ -8,6 +8,11 @@
 
 namespace tavvy {
 
+// Positions are kept in twips as the windows were laid out; 15 make a pixel,
+// and a half pixel rounds away from zero (the reels' strips stand above
+// their windows, at negative tops).
+inline int Px(int twips) { return (twips * 2 + (twips >= 0 ? 15 : -15)) / 30; }
+
 inline void CentreOnScreen(QWidget& window) {
   const QScreen* screen = window.screen();
   if (!screen) return;

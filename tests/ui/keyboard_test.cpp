@@ -19,7 +19,7 @@
 
 using tavvy::Ctl;
 using tavvy::ControlRef;
-using tavvy::ui::PictureButton;
+using tavvy::PictureButton;
 
 namespace {
 
@@ -129,7 +129,7 @@ class KeyboardTest : public QObject {
   }
 
   // The focus, seen: on the game's own keys, only with the focus frame.
-  bool Seen(QWidget* f) { return f && (f->window() != &game_->window || tavvy::ui::KeyboardFocus(f)); }
+  bool Seen(QWidget* f) { return f && (f->window() != &game_->window || tavvy::KeyboardFocus(f)); }
 
   // Tab, as a player would, until the focus is on `target`, seen.
   void TabTo(const std::function<bool(QWidget*)>& target, const QString& what) {

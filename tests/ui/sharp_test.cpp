@@ -16,7 +16,7 @@
 #include "players/qt_store.h"
 #include "rules/random.h"
 #include "ui/game.h"
-#include "ui/popup.h"
+#include "windows/popup.h"
 #include "windows/aboutwindow.h"
 #include "windows/options_window.h"
 
@@ -101,7 +101,7 @@ class SharpTest : public QObject {
 
   std::unique_ptr<QWidget> Open(const QString& window) {
     if (window == "about") return std::make_unique<tavvy::about::AboutWindow>(tavvy::about::GameWeb());
-    if (window == "popup") return std::make_unique<tavvy::ui::Popup>(nullptr, tavvy::about::GameWeb());
+    if (window == "popup") return std::make_unique<tavvy::Popup>(nullptr, tavvy::about::GameWeb());
     auto options = std::make_unique<tavvy::OptionsWindow>(game_->context, tavvy::OptionsHooks{});
     options->Load();
     return options;

@@ -21,11 +21,12 @@
 #include "ui/game.h"
 #include "ui/items.h"
 #include "ui/layout.h"
-#include "ui/popup.h"
+#include "windows/popup.h"
+#include "windows/placement.h"
 
 using tavvy::Ctl;
 using tavvy::ControlRef;
-using tavvy::ui::Px;
+using tavvy::Px;
 
 Q_DECLARE_METATYPE(ControlRef)
 
@@ -57,7 +58,7 @@ class WindowTest : public QObject {
   // flash, which keep it busy but for moments.
   bool Settled() { return game_->window.Loop().Idle() || game_->window.TimerRunning(tavvy::Timer::tmrlineflash); }
   // The focus is on `w`, and shows.
-  static bool Framed(QWidget* w) { return QApplication::focusWidget() == w && w->isVisible() && tavvy::ui::KeyboardFocus(w); }
+  static bool Framed(QWidget* w) { return QApplication::focusWidget() == w && w->isVisible() && tavvy::KeyboardFocus(w); }
 
  private slots:
   void initTestCase() {
@@ -724,11 +725,11 @@ class WindowTest : public QObject {
   // focus, and Escape leaves it for the game.
   void popupLeftByKeyboard() {
     game_->window.ShowWindow(tavvy::Window::popuptavvy, true);
-    tavvy::ui::Popup* popup = nullptr;
+    tavvy::Popup* popup = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
-      if (auto* p = dynamic_cast<tavvy::ui::Popup*>(w); p && p->isVisible()) popup = p;
+      if (auto* p = dynamic_cast<tavvy::Popup*>(w); p && p->isVisible()) popup = p;
     QVERIFY(popup);
-    const auto buttons = popup->findChildren<tavvy::ui::PictureButton*>();
+    const auto buttons = popup->findChildren<tavvy::PictureButton*>();
     QCOMPARE(buttons.size(), 2);
     for (auto* b : buttons) QVERIFY(!QAccessible::queryAccessibleInterface(b)->text(QAccessible::Name).isEmpty());
     QCOMPARE(popup->focusWidget()->accessibleName(), QString("Return to the free game"));

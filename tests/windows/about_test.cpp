@@ -8,7 +8,7 @@
 #include "rules/random.h"
 #include "tests/players/memory_store.h"
 #include "ui/game.h"
-#include "ui/popup.h"
+#include "windows/popup.h"
 #include "windows/aboutwindow.h"
 
 using tavvy::Window;
@@ -67,7 +67,7 @@ class AboutTest : public QObject {
   std::unique_ptr<tavvy::ui::Game> game_;  // registers the pictures, and opens the about window as the game does
   FakePlatform fake_;
   std::unique_ptr<AboutWindow> about_;
-  std::unique_ptr<tavvy::ui::Popup> popup_;
+  std::unique_ptr<tavvy::Popup> popup_;
 
   // The three links, each clicked on the window that carries it; returns that window.
   QWidget* Click(const QString& link) {
@@ -86,7 +86,7 @@ class AboutTest : public QObject {
     fake_ = FakePlatform();
     about_ = std::make_unique<AboutWindow>(fake_.MakeWeb());
     about_->setAttribute(Qt::WA_DeleteOnClose, false);
-    popup_ = std::make_unique<tavvy::ui::Popup>(nullptr, fake_.MakeWeb());
+    popup_ = std::make_unique<tavvy::Popup>(nullptr, fake_.MakeWeb());
     popup_->setAttribute(Qt::WA_DeleteOnClose, false);
     about_->show();
     popup_->show();
@@ -183,7 +183,7 @@ class AboutTest : public QObject {
   // The popup: no minimise or maximise, and in the middle of the screen when
   // it opens and whenever it is activated.
   void popupStaysCentred() {
-    tavvy::ui::Popup popup({}, fake_.MakeWeb());
+    tavvy::Popup popup({}, fake_.MakeWeb());
     QVERIFY(!(popup.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
     popup.show();
     const QPoint centre = popup.screen()->geometry().center();

@@ -138,7 +138,12 @@ class OptionsWindowTest : public ::testing::Test {
   std::string Text(const QString& name) { return Find<QLabel>(name)->text().toStdString(); }
   std::string Caption(const QString& name) { return Find<QAbstractButton>(name)->text().toStdString(); }
   bool Checked(const QString& name) { return Find<QAbstractButton>(name)->isChecked(); }
-  void Click(const QString& name) { Find<QAbstractButton>(name)->click(); }
+  // A choice is clicked as Qt's buttons click; OK and DELETE, pictures, by the mouse.
+  void Click(const QString& name) {
+    QWidget* w = Find(name);
+    if (auto* button = qobject_cast<QAbstractButton*>(w)) return button->click();
+    QTest::mouseClick(w, Qt::LeftButton);
+  }
   void Type(const QString& text) {
     auto* box = Find<QLineEdit>(QStringLiteral("player1"));
     QTest::keyClicks(box, text);
@@ -266,7 +271,7 @@ TEST_F(OptionsWindowTest, AStakeOutOfBankKeepsThePlayerInTheSlot) {
   ASSERT_TRUE(game_.machine.GambleOpen());
   auto* other = Find<QAbstractButton>("machine2");
   EXPECT_FALSE(other->isEnabled());
-  EXPECT_FALSE(Find<QAbstractButton>("Btndeletedetails")->isEnabled());
+  EXPECT_FALSE(Find("Btndeletedetails")->isEnabled());
   // Even a click that gets through changes nothing.
   other->setEnabled(true);
   Click("machine2");
@@ -393,7 +398,7 @@ TEST_F(OptionsWindowTest, ClosingHandsBackToTheMainWindow) {
       QTest::keyClick(window_, Qt::Key_Escape);
     } else if (how.starts_with("Enter on ")) {
       // Reached by Tab like any other control, then pressed with Enter.
-      auto* button = Find<QAbstractButton>(QString::fromStdString(how.substr(9)));
+      QWidget* button = Find(QString::fromStdString(how.substr(9)));
       ASSERT_TRUE(button->focusPolicy() & Qt::TabFocus);
       button->setFocus(Qt::TabFocusReason);
       QTest::keyClick(button, Qt::Key_Return);

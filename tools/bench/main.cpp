@@ -219,7 +219,7 @@ struct BenchGame {
     game.Start();
     game.window.show();
     Settle(200);
-    game.machine.p.soundonoff = 0;
+    game.machine.p.soundonoff = tavvy::kSoundOff;
   }
   QTemporaryDir scratch;
   tavvy::QtSettingsStore store{scratch.path()};

@@ -33,9 +33,9 @@ Simulation Simulate(std::uint64_t spins, std::uint64_t seed, int lines, int mach
   constexpr std::int32_t kBank = 1'000'000'000;
   machine.p.bank = kBank;
   machine.p.machinepay = static_cast<std::int16_t>(machinepay);
-  machine.p.winroll = 0;
+  machine.p.winroll = kWinCounterOff;
   machine.p.reelspeed = 1;
-  machine.p.soundonoff = 0;
+  machine.p.soundonoff = kSoundOff;
   machine.m.linesplayed = static_cast<std::int16_t>(lines);
   machine.m.linebet = 1;
 
@@ -92,7 +92,7 @@ RaceSimulation SimulateRaces(std::uint64_t races, std::uint64_t seed) {
   testing::FakeMachine fake(random);
   testing::FakeControls& ui = fake.ui;
   Machine& machine = fake.machine;
-  machine.p.soundonoff = 0;
+  machine.p.soundonoff = kSoundOff;
   RaceSimulation sim;
   while (sim.races < races) {
     ui.RunUntil([&] { return ui.KeyPreview() && !machine.Racing(); });

@@ -20,7 +20,7 @@
 #include "sim/autoplayer.h"
 #include "sim/fake_machine.h"
 #include "ui/game.h"
-#include "ui/popup.h"
+#include "windows/popup.h"
 #include "windows/limits_dialog.h"
 #include "windows/notice.h"
 #include "windows/options_window.h"
@@ -59,8 +59,8 @@ tavvy::Series LongPlay(int steps, std::vector<tavvy::RoundRecord>& rounds) {
   machine.p.bank = 5000;
   machine.p.machinepay = 6;
   machine.p.reelspeed = 1;
-  machine.p.winroll = 0;
-  machine.p.soundonoff = 0;
+  machine.p.winroll = tavvy::kWinCounterOff;
+  machine.p.soundonoff = tavvy::kSoundOff;
   machine.clock = [&fake] { return fake.ui.now / 1000; };  // the rounds' times on the virtual clock
   tavvy::Series series;
   machine.onRound = [&](const tavvy::RoundRecord& round) {
@@ -165,7 +165,7 @@ int main(int argc, char* argv[]) {
   tavvy::about::AboutWindow about(tavvy::about::GameWeb());
   tavvy::OptionsWindow options(game.context, {});
   options.Load();
-  tavvy::ui::Popup popup({}, tavvy::about::GameWeb());
+  tavvy::Popup popup({}, tavvy::about::GameWeb());
   const std::pair<QWidget*, const char*> pictured[] = {{&about, "about"}, {&options, "options"}, {&popup, "popup"}};
   for (const auto& [window, name] : pictured) {
     window->show();

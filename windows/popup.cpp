@@ -1,14 +1,15 @@
-#include "ui/popup.h"
+#include "windows/popup.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QShowEvent>
 
-#include "ui/items.h"
+#include "assets/pictures/pictures.h"
+#include "windows/picture_widgets.h"
 #include "windows/placement.h"
 
-namespace tavvy::ui {
+namespace tavvy {
 
 Popup::Popup(std::function<void()> onReturn, about::Web web)
     : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
@@ -17,7 +18,7 @@ Popup::Popup(std::function<void()> onReturn, about::Web web)
   setWindowTitle(QStringLiteral("Play for Real Money "));
   setFixedSize(503, 451);
   setAttribute(Qt::WA_DeleteOnClose);
-  auto* picture = new PictureButton(this, false);
+  auto* picture = new PictureButton(this, ButtonKind::click);
   picture->setObjectName(QStringLiteral("Picture1"));
   picture->SetPicture(QStringLiteral("popup_ad"));
   picture->setGeometry(rect());
@@ -26,7 +27,7 @@ Popup::Popup(std::function<void()> onReturn, about::Web web)
       "entered into that site as it travels from the site to a server."));
   picture->click = [this] { Picture1Click(); };
   picture->setAccessibleName(QStringLiteral("Play for real money"));
-  auto* back = new PictureButton(this, false);
+  auto* back = new PictureButton(this, ButtonKind::click);
   back->setObjectName(QStringLiteral("SSCommand2"));
   back->SetPicture(QStringLiteral("SSCommand2"));
   const QSize backSize = PictureSize(QStringLiteral("SSCommand2"));
@@ -89,4 +90,4 @@ void Popup::Return() {
   if (onReturn_) onReturn_();
 }
 
-}  // namespace tavvy::ui
+}  // namespace tavvy

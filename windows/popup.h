@@ -7,7 +7,7 @@
 
 #include "windows/links.h"
 
-namespace tavvy::ui {
+namespace tavvy {
 
 class Popup final : public QWidget {
  public:
@@ -31,4 +31,4 @@ class Popup final : public QWidget {
   QWidget* back_ = nullptr;
 };
 
-}  // namespace tavvy::ui
+}  // namespace tavvy
