@@ -276,6 +276,9 @@ IniValue ValueOf(const QString& text) { return {{text.startsWith(u'@') ? u'@' + 
 IniRead ReadIni(const QByteArray& bytes) {
   IniRead read;
   const QByteArray d = AsUtf8(bytes, read.damaged);
+  // Every line written ends with its newline: a file without one at its end
+  // was cut short, and one without any line at all was emptied.
+  if (!d.endsWith('\n') && !d.endsWith('\r')) read.damaged = true;
   QString section;
   qsizetype pos = 0;
   while (const auto line = NextLine(d, pos)) {

@@ -33,6 +33,7 @@ struct QtSettingsStore::File {
   IniData data;
   bool changed = false;
   QByteArray keepAside;  // the file as read, when it was not read whole
+  QByteArray asRead;     // the file as read, until a copy of it is kept aside
 };
 
 QtSettingsStore::QtSettingsStore(QString folder, std::string records)
@@ -74,6 +75,7 @@ QtSettingsStore::File& QtSettingsStore::Open(const std::string& application) {
   file->data = std::move(ini.data);
   if (bytes.size() > kLargest) DropWhatNoRecordHolds(file->data);
   if (ini.damaged || bytes.size() > kLargest) file->keepAside = bytes;
+  file->asRead = bytes;
   return *file;
 }
 
@@ -99,13 +101,23 @@ void QtSettingsStore::Set(const std::string& application, const std::string& sec
   file.changed = true;
 }
 
+void QtSettingsStore::Damaged(const std::string& application, const std::string& section, const std::string& key) {
+  File& file = Open(application);
+  const auto found = file.data.find(QString::fromStdString(section));
+  if (!file.usable || found == file.data.end() || !found->second.erase(QString::fromStdString(key))) return;
+  if (file.keepAside.isNull()) file.keepAside = file.asRead;
+  file.changed = true;
+}
+
 void QtSettingsStore::Flush() {
   const bool recording = Recording();
   for (auto& [application, file] : files_) {
     if (!recording || !file->usable || !file->changed) continue;
     // A file that was not read whole is kept beside it first, so that
     // nothing hidden in it is lost.
+    const bool keeping = !file->keepAside.isNull();
     if (report.Write(file->path, WriteIni(file->data), file->keepAside)) file->changed = false;
+    if (keeping && file->keepAside.isNull()) file->asRead = QByteArray();  // one copy holds all it had
   }
   if (onFlushed) onFlushed();
   if (report.Failing() && QCoreApplication::instance() && !retry_.isActive()) retry_.start(kRetryMs);

@@ -34,6 +34,7 @@ class QtSettingsStore final : public SettingsStore {
   // be written is tried again at the next flush, and while an event loop
   // runs, every few seconds until it is written.
   void Flush() override;
+  void Damaged(const std::string& application, const std::string& section, const std::string& key) override;
 
   // What the player is told about the store's files; the recall book beside
   // the store tells through the same report.
