@@ -289,7 +289,7 @@ IniRead ReadIni(const QByteArray& bytes) {
       if (close < 0) read.damaged = true;
       const QByteArray name = text.sliced(1, (close < 0 ? text.size() : close) - 1).toByteArray().trimmed();
       if (name.compare("general", Qt::CaseInsensitive) == 0) section.clear();
-      else if (name.compare("%general", Qt::CaseInsensitive) == 0) section = QStringLiteral("General");  // as it is written back
+      else if (name.compare("%general", Qt::CaseInsensitive) == 0) section = QString::fromLatin1(name.sliced(1));
       else section = UnescapeKey(name);
       continue;
     }
@@ -324,7 +324,8 @@ QByteArray WriteIni(const IniData& data) {
     if (name.isEmpty()) {
       out += "[General]";
     } else if (name.compare(QLatin1String("general"), Qt::CaseInsensitive) == 0) {
-      out += "[%General]";
+      // Its own case kept: "General" and "general" are two sections.
+      out += "[%" + name.toLatin1() + ']';
     } else {
       out += '[';
       EscapeKey(name, out);

@@ -85,9 +85,12 @@ int WriteWhole(const QString& path, const QByteArray& bytes) {
   if (const int error = MakeFolder(folder)) return error;
   const int error = Replace(QFile::encodeName(target), QFile::encodeName(target + QStringLiteral(".writing")), bytes);
   if (error) return error;
-  // The rename itself is on disk only once the folder is.
+  // The rename itself is on disk only once the folder is: until then the
+  // write is not done, and is tried again. A file system that cannot sync
+  // a folder (EINVAL) has nothing more to do.
   Fd dir(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (dir.get() >= 0) ::fsync(dir.get());
+  if (dir.get() < 0) return errno;
+  if (::fsync(dir.get()) != 0 && errno != EINVAL) return errno;
   return 0;
 }
 
@@ -129,7 +132,11 @@ QString ReadProblemOf(int error) {
 }
 
 QString KeptAsideName(const QString& path) {
-  return path + QStringLiteral(".damaged-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+  const QString name =
+      path + QStringLiteral(".damaged-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+  QString free = name;
+  for (int n = 2; KindOf(free) != FileKind::Absent; ++n) free = name + QStringLiteral("-%1").arg(n);
+  return free;
 }
 
 void FileReport::Tell(std::set<QString>& told, const QString& path, const QString& problem) {

@@ -29,7 +29,8 @@ QString ProblemOf(int error);
 // The player's words for a failed read: "cannot be read: the disk reported an error".
 QString ReadProblemOf(int error);
 
-// Where a file the game could not read whole is kept: "<path>.damaged-<date>".
+// Where a file the game could not read whole is kept: "<path>.damaged-<date>",
+// with "-2", "-3" and so on after it when that name is taken already.
 QString KeptAsideName(const QString& path);
 
 // Tells the player about the files of one store. A kind of failure is told

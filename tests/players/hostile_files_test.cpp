@@ -5,10 +5,14 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <limits>
 
+#include "players/ini.h"
 #include "players/qt_store.h"
 #include "players/recall_book.h"
 #include "players/record.h"
+#include "players/series.h"
+#include "tests/players/rounds.h"
 
 namespace tavvy {
 namespace {
@@ -118,6 +122,70 @@ TEST(HostileFile, RecallValuesNoRoundHoldsAreDamage) {
     ASSERT_EQ(rounds.size(), c.damaged ? 1u : 2u);
     EXPECT_EQ(rounds.back().after, 6000);
   }
+}
+
+// A line of the series that does not read leaves nothing of itself, so the
+// file written back reads whole and the damage is kept aside once.
+TEST(HostileFile, ARejectedSeriesLineKeepsNoValue) {
+  const QByteArray header = "tavvy-series 1\n";
+  const struct {
+    const char* name;
+    QByteArray line;
+  } cases[] = {
+      {"rounds at 2^63-1", "rounds 9223372036854775807 5000 0 1 25 3\n"},
+      {"a negative credit after good rounds", "rounds 102 -5000 0 1 25 3\n"},
+      {"a point of 2^63 rounds", "p 1000 - 9223372036854775807\n"},
+      {"squares beyond any double", "t 25 3 1 25 inf 0 0 0 0\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QTemporaryDir folder;
+    Put(folder.filePath("series-player1"), header + c.line);
+    {
+      SeriesBook book(folder.path());
+      EXPECT_EQ(book.Of(1), Series{});
+      book.Append(1, testing::Of(RoundRecord::Kind::credit, 0, 500), 3);
+    }
+    EXPECT_EQ(KeptAside(folder.path()).size(), 1);
+    SeriesBook again(folder.path());
+    EXPECT_EQ(again.Of(1).rounds, 1);
+    again.Append(1, testing::Of(RoundRecord::Kind::credit, 500, 1000), 3);
+    EXPECT_EQ(KeptAside(folder.path()).size(), 1) << "the same damage found again";
+  }
+}
+
+// Halving the points of a very long play neither overflows nor writes what
+// the reader rejects.
+TEST(HostileFile, ALongPlayHalvesPastThirtyBits) {
+  Series s;
+  s.pointRounds = 1 << 30;
+  s.points.assign(Series::kMostPoints, SeriesPoint{1000, false, false, 1 << 30});
+  s.rounds = static_cast<long long>(Series::kMostPoints) << 30;
+  s.Add(testing::Of(RoundRecord::Kind::credit, 1000, 1500), 3);
+  s.Add(testing::Of(RoundRecord::Kind::credit, 1500, 2000), 3);
+  EXPECT_EQ(s.pointRounds, 1LL << 31);
+  bool damaged = true;
+  EXPECT_EQ(SeriesFromText(SeriesToText(s), &damaged), s);
+  EXPECT_FALSE(damaged);
+}
+
+// Sections differing only in case, a kept-aside name already taken: nothing
+// written over anything else.
+TEST(HostileFile, NamesThatMeetStayApart) {
+  const IniData data = {{"General", {{"k", ValueOf("1")}}}, {"general", {{"k", ValueOf("2")}}}, {"", {{"k", ValueOf("3")}}}};
+  const IniRead read = ReadIni(WriteIni(data));
+  EXPECT_FALSE(read.damaged);
+  EXPECT_EQ(read.data, data);
+  EXPECT_EQ(ReadIni("[/general]\nk=2\n").data, (IniData{{"general", {{"k", ValueOf("2")}}}}));
+
+  QTemporaryDir folder;
+  const QString path = folder.filePath("vestrill.ini");
+  const QString first = KeptAsideName(path);
+  Put(first, "first");
+  const QString second = KeptAsideName(path);
+  EXPECT_NE(second, first);
+  Put(second, "second");
+  EXPECT_NE(KeptAsideName(path), second);
 }
 
 }  // namespace
