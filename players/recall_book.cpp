@@ -86,7 +86,7 @@ bool FromJson(const QJsonObject& o, RoundRecord& r) {
             Amount(o.value("before"), r.before) && Amount(o.value("after"), r.after);
   // Written since the recall tells the meter's credit apart; older rounds lack it.
   if (const QJsonValue held = o.value("held"); !held.isUndefined()) {
-    r.held.emplace();
+    r.held = RoundRecord::Held{0, 0};
     ok = ok && Amount(held.toObject().value("before"), r.held->before) &&
          Amount(held.toObject().value("after"), r.held->after);
   }
