@@ -276,6 +276,9 @@ IniValue ValueOf(const QString& text) { return {{text.startsWith(u'@') ? u'@' + 
 IniRead ReadIni(const QByteArray& bytes) {
   IniRead read;
   const QByteArray d = AsUtf8(bytes, read.damaged);
+  // Every line written ends with its newline: a file without one at its end
+  // was cut short, and one without any line at all was emptied.
+  if (!d.endsWith('\n') && !d.endsWith('\r')) read.damaged = true;
   QString section;
   qsizetype pos = 0;
   while (const auto line = NextLine(d, pos)) {
@@ -286,7 +289,7 @@ IniRead ReadIni(const QByteArray& bytes) {
       if (close < 0) read.damaged = true;
       const QByteArray name = text.sliced(1, (close < 0 ? text.size() : close) - 1).toByteArray().trimmed();
       if (name.compare("general", Qt::CaseInsensitive) == 0) section.clear();
-      else if (name.compare("%general", Qt::CaseInsensitive) == 0) section = QStringLiteral("General");  // as it is written back
+      else if (name.compare("%general", Qt::CaseInsensitive) == 0) section = QString::fromLatin1(name.sliced(1));
       else section = UnescapeKey(name);
       continue;
     }
@@ -321,7 +324,8 @@ QByteArray WriteIni(const IniData& data) {
     if (name.isEmpty()) {
       out += "[General]";
     } else if (name.compare(QLatin1String("general"), Qt::CaseInsensitive) == 0) {
-      out += "[%General]";
+      // Its own case kept: "General" and "general" are two sections.
+      out += "[%" + name.toLatin1() + ']';
     } else {
       out += '[';
       EscapeKey(name, out);

@@ -27,7 +27,8 @@ using IniData = std::map<QString, IniSection>;
 struct IniRead {
   IniData data;
   // Something was not understood: a quote left open, a line that is no
-  // key, bytes that are no text. Everything else was read all the same.
+  // key, bytes that are no text, a last line cut short, no text at all.
+  // Everything else was read all the same.
   bool damaged = false;
 };
 

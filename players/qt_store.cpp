@@ -1,7 +1,6 @@
 #include "players/qt_store.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QStandardPaths>
 
 #include "players/ini.h"
@@ -34,9 +33,11 @@ struct QtSettingsStore::File {
   IniData data;
   bool changed = false;
   QByteArray keepAside;  // the file as read, when it was not read whole
+  QByteArray asRead;     // the file as read, until a copy of it is kept aside
 };
 
-QtSettingsStore::QtSettingsStore(QString folder) : folder_(std::move(folder)) {
+QtSettingsStore::QtSettingsStore(QString folder, std::string records)
+    : folder_(std::move(folder)), records_(std::move(records)) {
   retry_.setSingleShot(true);
   retry_.callOnTimeout([this] { Flush(); });
 }
@@ -67,32 +68,25 @@ QtSettingsStore::File& QtSettingsStore::Open(const std::string& application) {
   if (file) return *file;
   file = std::make_unique<File>();
   file->path = FileOf(application);
-  // Only a regular file, or a link to one, is the store: a FIFO would block
-  // the read for ever, and a write would replace a device or a folder, or
-  // make the target of a dangling link.
-  switch (KindOf(file->path)) {
-    case FileKind::Absent:
-      return *file;
-    case FileKind::Other:
-      file->usable = false;
-      report.Unusable(file->path, QStringLiteral("is not a regular file"));
-      return *file;
-    case FileKind::Regular:
-      break;
-  }
-  QFile in(file->path);
-  if (!in.open(QIODevice::ReadOnly)) {
+  // A file that did not read, or is no file, is left as it is for the
+  // whole run: writing it would put what this run knows over what it holds.
+  const FileRead read = reader(file->path);
+  if (!read.present) return *file;
+  if (!read.Usable()) {
     file->usable = false;
-    report.Unusable(file->path, QStringLiteral("cannot be read"));
+    report.Unusable(file->path, read.problem);
     return *file;
   }
-  const QByteArray bytes = in.readAll();
-  IniRead read = ReadIni(bytes);
-  file->data = std::move(read.data);
+  const QByteArray& bytes = read.bytes;
+  IniRead ini = ReadIni(bytes);
+  file->data = std::move(ini.data);
   if (bytes.size() > kLargest) DropWhatNoRecordHolds(file->data);
-  if (read.damaged || bytes.size() > kLargest) file->keepAside = bytes;
+  if (ini.damaged || bytes.size() > kLargest) file->keepAside = bytes;
+  file->asRead = bytes;
   return *file;
 }
+
+bool QtSettingsStore::Recording() { return Open(records_).usable; }
 
 std::string QtSettingsStore::Get(const std::string& application, const std::string& section,
                                  const std::string& key) {
@@ -114,12 +108,23 @@ void QtSettingsStore::Set(const std::string& application, const std::string& sec
   file.changed = true;
 }
 
+void QtSettingsStore::Damaged(const std::string& application, const std::string& section, const std::string& key) {
+  File& file = Open(application);
+  const auto found = file.data.find(QString::fromStdString(section));
+  if (!file.usable || found == file.data.end() || !found->second.erase(QString::fromStdString(key))) return;
+  if (file.keepAside.isNull()) file.keepAside = file.asRead;
+  file.changed = true;
+}
+
 void QtSettingsStore::Flush() {
+  const bool recording = Recording();
   for (auto& [application, file] : files_) {
-    if (!file->usable || !file->changed) continue;
+    if (!recording || !file->usable || !file->changed) continue;
     // A file that was not read whole is kept beside it first, so that
     // nothing hidden in it is lost.
+    const bool keeping = !file->keepAside.isNull();
     if (report.Write(file->path, WriteIni(file->data), file->keepAside)) file->changed = false;
+    if (keeping && file->keepAside.isNull()) file->asRead = QByteArray();  // one copy holds all it had
   }
   for (auto& [key, then] : flushed_) then();
   if (report.Failing() && QCoreApplication::instance() && !retry_.isActive()) retry_.start(kRetryMs);

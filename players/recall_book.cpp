@@ -5,6 +5,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "rules/tables.h"
 
@@ -63,42 +65,61 @@ bool Plausible(const RoundRecord& r) {
          amount(r.after) && (!r.held || (part(r.held->before, r.before) && part(r.held->after, r.after)));
 }
 
+// A whole number from lo to hi, as the writer writes it: 1e300, 2.5, a
+// text or nothing at all is no count.
+template <class T>
+bool Whole(const QJsonValue& v, T& out, long long lo = std::numeric_limits<int>::min(),
+           long long hi = std::numeric_limits<int>::max()) {
+  const double d = v.toDouble();
+  if (!v.isDouble() || !(d >= static_cast<double>(lo) && d <= static_cast<double>(hi)) || d != std::floor(d))
+    return false;
+  out = static_cast<T>(v.toInteger(static_cast<qint64>(d)));
+  return true;
+}
+
+bool Amount(const QJsonValue& v, long long& out) { return Whole(v, out, -kLargestAmount, kLargestAmount); }
+
 bool FromJson(const QJsonObject& o, RoundRecord& r) {
   if (!KindNamed(o.value("kind").toString().toStdString(), r.kind)) return false;
-  r.time = o.value("time").toInteger();
-  r.lines = o.value("lines").toInt();
-  r.coins = o.value("coins").toInt();
-  r.before = o.value("before").toInteger();
-  r.after = o.value("after").toInteger();
+  bool ok = Whole(o.value("time"), r.time, std::numeric_limits<qint64>::min() / 2, std::numeric_limits<qint64>::max() / 2) &&
+            Whole(o.value("lines"), r.lines, 0, kLines) && Whole(o.value("coins"), r.coins, 0, kMostCoins) &&
+            Amount(o.value("before"), r.before) && Amount(o.value("after"), r.after);
   // Written since the recall tells the meter's credit apart; older rounds lack it.
-  if (const QJsonValue held = o.value("held"); !held.isUndefined())
-    r.held = RoundRecord::Held{held.toObject().value("before").toInteger(), held.toObject().value("after").toInteger()};
+  if (const QJsonValue held = o.value("held"); !held.isUndefined()) {
+    r.held = RoundRecord::Held{0, 0};
+    ok = ok && Amount(held.toObject().value("before"), r.held->before) &&
+         Amount(held.toObject().value("after"), r.held->after);
+  }
   // Only the fields the kind has, as they are written.
   switch (r.kind) {
     case RoundRecord::Kind::spin:
     case RoundRecord::Kind::freeSpin: {
       const QJsonArray stops = o.value("stops").toArray();
-      for (int i = 0; i < 5 && i < stops.size(); ++i) r.stops[i] = stops[i].toInt();
-      for (const QJsonValue& line : o.value("winningLines").toArray()) r.winningLines.push_back(line.toInt());
-      r.scatterPay = o.value("scatterPay").toInt();
-      r.win = o.value("win").toInt();
-      r.freeSpins = o.value("freeSpins").toInt();
+      ok = ok && o.value("stops").isArray() && stops.size() == static_cast<qsizetype>(r.stops.size()) &&
+           o.value("winningLines").isArray();
+      for (int i = 0; ok && i < stops.size(); ++i) ok = Whole(stops[i], r.stops[static_cast<std::size_t>(i)], 0);
+      for (const QJsonValue& line : o.value("winningLines").toArray()) {
+        int number = 0;
+        ok = ok && Whole(line, number, 1, kLines);
+        r.winningLines.push_back(number);
+      }
+      ok = ok && Whole(o.value("scatterPay"), r.scatterPay, 0) && Whole(o.value("win"), r.win, 0) &&
+           Whole(o.value("freeSpins"), r.freeSpins, 0);
       break;
     }
     case RoundRecord::Kind::card:
-      r.card = o.value("card").toInt();
+      ok = ok && Whole(o.value("card"), r.card) && o.value("bet").isString() && o.value("won").isBool() &&
+           Whole(o.value("stake"), r.stake, 0);
       r.bet = o.value("bet").toString().toStdString();
       r.won = o.value("won").toBool();
-      r.stake = o.value("stake").toInt();
       break;
     case RoundRecord::Kind::race:
-      r.lane = o.value("lane").toInt();
-      r.prize = o.value("prize").toInt();
+      ok = ok && Whole(o.value("lane"), r.lane) && Whole(o.value("prize"), r.prize, 0);
       break;
     case RoundRecord::Kind::credit:
       break;
   }
-  return Plausible(r);
+  return ok && Plausible(r);
 }
 
 }  // namespace

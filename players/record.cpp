@@ -1,5 +1,6 @@
 #include "players/record.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <limits>
@@ -81,14 +82,26 @@ bool ParseInteger(std::string_view text, long long lo, long long hi, long long& 
   return true;
 }
 
+// The least value the game ever writes for a key: amounts and counts never
+// go below zero; "on" is -1 for the flags below.
+long long LeastOf(std::string_view key) {
+  if (key == "soundonoff" || key == "autoplayseries") return -1;
+  if (key == "total") return kLowest;  // a lost gamble takes back what the spin added
+  return 0;
+}
+
+// False when a text is there but is none the game writes for the key.
 template <class T>
-void Assign(Player& p, T Player::*global, const std::string& text) {
+bool Assign(Player& p, T Player::*global, std::string_view key, const std::string& text) {
   if constexpr (std::is_same_v<T, std::string>) {
     p.*global = text;
+    return true;
   } else {
     long long value = 0;
-    if (ParseInteger(text, std::numeric_limits<T>::min(), std::numeric_limits<T>::max(), value))
-      p.*global = static_cast<T>(value);
+    const long long least = std::max<long long>(LeastOf(key), std::numeric_limits<T>::min());
+    if (!ParseInteger(text, least, std::numeric_limits<T>::max(), value)) return text.empty();
+    p.*global = static_cast<T>(value);
+    return true;
   }
 }
 
@@ -131,7 +144,8 @@ void LoadPlayer(SettingsStore& store, int slot, Player& p) {
     std::visit(
         [&](auto global) {
           if constexpr (!std::is_same_v<decltype(global), std::monostate>)
-            Assign(p, global, store.Get(field.application, section, field.key));
+            if (!Assign(p, global, field.key, store.Get(field.application, section, field.key)))
+              store.Damaged(field.application, section, field.key);
         },
         field.global);
   }

@@ -23,7 +23,9 @@ std::string SectionOf(int slot);
 int SlotOf(const std::string& playerslot);
 
 // Reads slot's record and jackpot amounts into p. A value that is missing or
-// does not fit its global leaves the global as it was.
+// does not fit its global leaves the global as it was; one that is there but
+// is none the game writes (not a whole number, out of range, a negative
+// amount) is told to the store as damage.
 void LoadPlayer(SettingsStore& store, int slot, Player& p);
 void SavePlayer(SettingsStore& store, int slot, const Player& p, SaveKind kind);
 

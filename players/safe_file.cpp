@@ -85,9 +85,12 @@ int WriteWhole(const QString& path, const QByteArray& bytes) {
   if (const int error = MakeFolder(folder)) return error;
   const int error = Replace(QFile::encodeName(target), QFile::encodeName(target + QStringLiteral(".writing")), bytes);
   if (error) return error;
-  // The rename itself is on disk only once the folder is.
+  // The rename itself is on disk only once the folder is: until then the
+  // write is not done, and is tried again. A file system that cannot sync
+  // a folder (EINVAL) has nothing more to do.
   Fd dir(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (dir.get() >= 0) ::fsync(dir.get());
+  if (dir.get() < 0) return errno;
+  if (::fsync(dir.get()) != 0 && errno != EINVAL) return errno;
   return 0;
 }
 
@@ -113,8 +116,27 @@ QString ProblemOf(int error) {
   }
 }
 
+QString ReadProblemOf(int error) {
+  switch (error) {
+    case EACCES:
+    case EPERM:
+      return QStringLiteral("cannot be read: you have no permission to read it");
+    case EIO:
+      return QStringLiteral("cannot be read: the disk reported an error");
+    case EMFILE:
+    case ENFILE:
+      return QStringLiteral("cannot be read: too many files are open");
+    default:
+      return QStringLiteral("cannot be read: %1").arg(QString::fromLocal8Bit(std::strerror(error)));
+  }
+}
+
 QString KeptAsideName(const QString& path) {
-  return path + QStringLiteral(".damaged-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+  const QString name =
+      path + QStringLiteral(".damaged-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+  QString free = name;
+  for (int n = 2; KindOf(free) != FileKind::Absent; ++n) free = name + QStringLiteral("-%1").arg(n);
+  return free;
 }
 
 void FileReport::Tell(std::set<QString>& told, const QString& path, const QString& problem) {
@@ -155,22 +177,29 @@ void FileReport::KeptAside(const QString& path, const QString& keptAs) {
   if (onDamaged) onDamaged(path, keptAs);
 }
 
-SlotFile ReadSlotFile(const QString& path) {
-  const FileKind kind = KindOf(path);
-  if (kind == FileKind::Absent) return {};
-  QFile file(path);
-  if (kind == FileKind::Other || !file.open(QIODevice::ReadOnly)) return {false, true, {}};
-  return {true, true, file.readAll()};
-}
-
-bool WriteSlotFile(FileReport& report, const QString& path, bool usable, const QByteArray& bytes,
-                   QByteArray& keepAside) {
-  if (!usable) {
-    report.Unusable(path, KindOf(path) == FileKind::Other ? QStringLiteral("is not a regular file")
-                                                          : QStringLiteral("cannot be read"));
-    return true;  // told once; nothing to try again
+FileRead ReadWhole(const QString& path) {
+  const QByteArray name = QFile::encodeName(path);
+  const QString notAFile = QStringLiteral("is not a regular file");
+  struct stat st {};
+  if (::lstat(name.constData(), &st) != 0)
+    // Nothing there, or a file in its folder's place, which its write will tell.
+    return errno == ENOENT || errno == ENOTDIR ? FileRead{} : FileRead{true, {}, ReadProblemOf(errno)};
+  if (S_ISLNK(st.st_mode) && ::stat(name.constData(), &st) != 0) return {true, {}, notAFile};
+  if (!S_ISREG(st.st_mode)) return {true, {}, notAFile};
+  // Not blocking: a FIFO put in the file's place since would hold the open.
+  Fd fd(::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+  if (fd.get() < 0) return {true, {}, errno == ELOOP || errno == ENOENT ? notAFile : ReadProblemOf(errno)};
+  if (::fstat(fd.get(), &st) != 0) return {true, {}, ReadProblemOf(errno)};
+  if (!S_ISREG(st.st_mode)) return {true, {}, notAFile};
+  QByteArray bytes("");
+  char buffer[1 << 16];
+  for (;;) {
+    const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return {true, {}, ReadProblemOf(errno)};
+    if (n == 0) return {true, bytes, {}};
+    bytes.append(buffer, n);
   }
-  return report.Write(path, bytes, keepAside);
 }
 
 }  // namespace tavvy

@@ -26,7 +26,11 @@ int WriteWhole(const QString& path, const QByteArray& bytes);
 // The player's words for a failed write: "cannot be written: the disk is full".
 QString ProblemOf(int error);
 
-// Where a file the game could not read whole is kept: "<path>.damaged-<date>".
+// The player's words for a failed read: "cannot be read: the disk reported an error".
+QString ReadProblemOf(int error);
+
+// Where a file the game could not read whole is kept: "<path>.damaged-<date>",
+// with "-2", "-3" and so on after it when that name is taken already.
 QString KeptAsideName(const QString& path);
 
 // Tells the player about the files of one store. A kind of failure is told
@@ -58,18 +62,17 @@ class FileReport {
   std::set<QString> failing_;       // files whose last write failed
 };
 
-// A file the game keeps per player slot beside the store (the recall, the
-// series), as first read: its bytes, or that it is not one the game may use.
-struct SlotFile {
-  bool usable = true;
-  bool present = false;
-  QByteArray bytes;
+// A file as first read: nothing there, every byte of it, or why it is not
+// used. A file that could not be read is never written over in that run.
+struct FileRead {
+  bool present = false;  // something stands at the path
+  QByteArray bytes;      // all of it; never null when present
+  QString problem;       // "is not a regular file", "cannot be read: ..."
+  bool Usable() const { return problem.isEmpty(); }
 };
-// Only a regular file is read, as with the store: a FIFO would block.
-SlotFile ReadSlotFile(const QString& path);
-// Writes a slot file through `report`, keeping `keepAside` first; false
-// while it could not be written, so the caller tries again later.
-bool WriteSlotFile(FileReport& report, const QString& path, bool usable, const QByteArray& bytes,
-                   QByteArray& keepAside);
+using FileReader = std::function<FileRead(const QString& path)>;
+// Only a regular file, or a link to one, is read: a FIFO would block. Every
+// read is checked to its end: a failing disk must not pass for an empty file.
+FileRead ReadWhole(const QString& path);
 
 }  // namespace tavvy

@@ -2,7 +2,9 @@
 
 #include <QFile>
 #include <algorithm>
+#include <limits>
 #include <charconv>
+#include <cmath>
 #include <string>
 #include <QList>
 
@@ -11,6 +13,7 @@
 namespace tavvy {
 
 void Series::Add(const RoundRecord& round, int level) {
+  if (rounds == std::numeric_limits<long long>::max()) return;  // no file the game wrote gets here
   ++rounds;
   const bool isCredit = round.kind == RoundRecord::Kind::credit;
   // The three pools, not a race paying a multiple of the bet.
@@ -133,11 +136,14 @@ bool Number(const QByteArray& field, long long& value) {
   return ok && value >= -kLargest && value <= kLargest;
 }
 
+// Fills `values` only when every field reads, so a rejected line leaves nothing behind.
 bool Counts(const QList<QByteArray>& fields, std::initializer_list<long long*> values) {
   if (fields.size() != static_cast<qsizetype>(values.size()) + 1) return false;
-  qsizetype i = 1;
-  for (long long* v : values)
-    if (!Number(fields[i++], *v) || *v < 0) return false;
+  std::vector<long long> read(values.size());
+  for (std::size_t i = 0; i < read.size(); ++i)
+    if (!Number(fields[static_cast<qsizetype>(i) + 1], read[i]) || read[i] < 0) return false;
+  std::size_t i = 0;
+  for (long long* v : values) *v = read[i++];
   return true;
 }
 
@@ -153,11 +159,14 @@ Series SeriesFromText(const QByteArray& text, bool* damaged) {
     const QList<QByteArray> f = line.split(' ');
     bool ok = false;
     if (f[0] == "rounds") {
-      long long pointRounds = 1, lastLines = 0, lastLevel = 0;
-      ok = Counts(f, {&s.rounds, &s.credit, &s.jackpots, &pointRounds, &lastLines, &lastLevel}) && pointRounds >= 1 &&
-           pointRounds <= (1 << 30) && lastLines <= 1000 && lastLevel <= 1000;
+      long long rounds = 0, credit = 0, jackpots = 0, pointRounds = 1, lastLines = 0, lastLevel = 0;
+      ok = Counts(f, {&rounds, &credit, &jackpots, &pointRounds, &lastLines, &lastLevel}) && pointRounds >= 1 &&
+           lastLines <= 1000 && lastLevel <= 1000;
       if (ok) {
-        s.pointRounds = static_cast<int>(pointRounds);
+        s.rounds = rounds;
+        s.credit = credit;
+        s.jackpots = jackpots;
+        s.pointRounds = pointRounds;
         s.lastLines = static_cast<int>(lastLines);
         s.lastLevel = static_cast<int>(lastLevel);
       }
@@ -168,7 +177,7 @@ Series SeriesFromText(const QByteArray& text, bool* damaged) {
       QList<QByteArray> counts = f;
       counts.removeAt(5);
       if (counts.size() == 9) counts.append("0");
-      ok = ok && squares >= 0 &&
+      ok = ok && std::isfinite(squares) && squares >= 0 &&
            Counts(counts, {&lines, &level, &t.spins, &t.bets, &t.baseWins, &t.freeWins, &t.hits, &t.triggers,
                            &t.raceWins}) &&
            lines <= 1000 && level <= 1000;
@@ -179,11 +188,11 @@ Series SeriesFromText(const QByteArray& text, bool* damaged) {
     } else if (f[0] == "p" && f.size() == 4) {
       SeriesPoint p;
       long long rounds = 0;
-      ok = Number(f[1], p.balance) && Number(f[3], rounds) && rounds >= 1 && rounds <= (1 << 30) &&
+      ok = Number(f[1], p.balance) && Number(f[3], rounds) && rounds >= 1 &&
            (f[2] == "-" || f[2] == "c" || f[2] == "j" || f[2] == "cj");
       p.credit = f[2].contains('c');
       p.jackpot = f[2].contains('j');
-      p.rounds = static_cast<int>(rounds);
+      p.rounds = rounds;
       if (ok && s.points.size() < Series::kMostPoints + 1) s.points.push_back(p);
       else ok = false;
     }

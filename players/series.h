@@ -23,7 +23,7 @@ struct SeriesPoint {
   long long balance = 0;  // what the player owned after the rounds it stands for, in cents
   bool credit = false;    // credit went in among them
   bool jackpot = false;   // a race among them paid one of the three pools
-  int rounds = 1;         // how many rounds it stands for
+  long long rounds = 1;   // how many rounds it stands for
   friend bool operator==(const SeriesPoint&, const SeriesPoint&) = default;
 };
 
@@ -53,7 +53,7 @@ struct Series {
   long long jackpots = 0;
   std::vector<SeriesPoint> points;
   std::vector<SpinTally> tallies;
-  int pointRounds = 1;  // rounds a point stands for now
+  long long pointRounds = 1;  // rounds a point stands for now
   int lastLines = 0, lastLevel = 0;  // where free spins are counted: the spin that awarded them
 
   // `level`: the payout level the round was played at.
@@ -64,7 +64,8 @@ struct Series {
 };
 
 QByteArray SeriesToText(const Series& series);
-// What does not read is skipped, and `damaged` set.
+// A line that does not read is skipped whole, none of its values kept, and
+// `damaged` set.
 Series SeriesFromText(const QByteArray& text, bool* damaged = nullptr);
 
 // Kept per slot through SlotFiles: a file that cannot be written keeps the

@@ -2,7 +2,9 @@
 // series), each held whole in memory once read. Each change is written
 // through the safe writer; a file that cannot be written is written again at
 // the next change, or the store's next flush, that can; one that did not
-// read whole is kept aside before it is written again.
+// read whole is kept aside before it is written again. One that could not
+// be read at all is never written in that run, nor is any while the store
+// beside them cannot be used.
 #pragma once
 
 #include <QString>
@@ -30,6 +32,7 @@ class SlotFiles {
   SlotFiles(QtSettingsStore& store, const char* name, Read read, Written written)
       : SlotFiles(store.Folder(), name, read, written, &store.report) {
     store_ = &store;
+    reader_ = [&store](const QString& path) { return store.reader(path); };
     flushedKey_ = store.AddFlushed([this] { WritePending(); });
   }
   ~SlotFiles() {
@@ -45,9 +48,10 @@ class SlotFiles {
     auto [it, fresh] = loaded_.try_emplace(slot);
     Slot& s = it->second;
     if (!fresh) return s.content;
-    const SlotFile file = ReadSlotFile(FileOf(slot));
-    s.usable = file.usable;
-    if (!file.present || !file.usable) return s.content;
+    const FileRead file = reader_(FileOf(slot));
+    s.usable = file.Usable();
+    if (!s.usable) report_.Unusable(FileOf(slot), file.problem);
+    if (!file.present || !s.usable) return s.content;
     bool damaged = false;
     s.content = read_(file.bytes, &damaged);
     if (damaged) s.keepAside = file.bytes;
@@ -81,7 +85,9 @@ class SlotFiles {
     QByteArray keepAside;
   };
   void Write(int slot, Slot& s) {
-    s.pending = !WriteSlotFile(report_, FileOf(slot), s.usable, written_(s.content), s.keepAside);
+    s.pending = false;
+    if (!s.usable || (store_ && !store_->Recording())) return;
+    s.pending = !report_.Write(FileOf(slot), written_(s.content), s.keepAside);
   }
 
   QString folder_;
@@ -90,6 +96,7 @@ class SlotFiles {
   Written written_;
   FileReport ownReport_;
   FileReport& report_;
+  FileReader reader_ = ReadWhole;
   QtSettingsStore* store_ = nullptr;
   int flushedKey_ = -1;
   std::map<int, Slot> loaded_;

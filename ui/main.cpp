@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QTimer>
+#include <csignal>
 #include <cstdio>
 #include <optional>
 
@@ -109,6 +110,9 @@ int Refuse(QApplication& app, const QString& why) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  // A file-size limit must fail the write (EFBIG), which the player is told
+  // of, not end the game and the play with it.
+  std::signal(SIGXFSZ, SIG_IGN);
   if (const auto done = CommandLine(argc, argv)) return *done;
   // Set before the display is opened: the window system links the windows
   // to the desktop entry (its name and icon) through it.

@@ -3,9 +3,14 @@
 // machine's phase changes and "owns B" whenever what the player owns
 // changes, each line flushed at once. The last two are looked at whenever
 // the game lets events run, so a kill after them knows what the player owned.
-// Arguments: the seed, and the focus of the first round.
+// What the player is told about the files is printed as "told PATH PROBLEM"
+// and "damaged PATH KEPT"; a run that leaves by the exit says "leaves N
+// rounds, pools G M N" first: the rounds it played and the pools it saves.
+// Arguments: the seed, the focus of the first round, and optionally how many
+// actions to take before leaving through the game's own exit.
 #include <QApplication>
 #include <QTimer>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
@@ -16,8 +21,10 @@
 #include "ui/game.h"
 
 int main(int argc, char* argv[]) {
+  std::signal(SIGXFSZ, SIG_IGN);  // as the game itself
   QApplication app(argc, argv);
   if (argc < 2) return 2;
+  const int lastStep = argc > 3 ? std::atoi(argv[3]) : 0;
   const std::uint64_t seed = std::strtoull(argv[1], nullptr, 10);
   tavvy::testing::SeededDraws draws(seed);
   tavvy::QtSettingsStore store;
@@ -26,8 +33,21 @@ int main(int argc, char* argv[]) {
   game.context.recall = &recall;
   tavvy::SeriesBook series(store);
   game.context.series = &series;
+  store.report.onFailure = [](const QString& path, const QString& problem) {
+    std::printf("told %s %s\n", qPrintable(path), qPrintable(problem));
+    std::fflush(stdout);
+  };
+  store.report.onDamaged = [](const QString& path, const QString& keptAs) {
+    std::printf("damaged %s %s\n", qPrintable(path), qPrintable(keptAs));
+    std::fflush(stdout);
+  };
   game.Start();
   game.window.show();
+  int played = 0;  // rounds booked this run
+  game.machine.onRound = [&played, booked = game.machine.onRound](const tavvy::RoundRecord& round) {
+    booked(round);
+    ++played;
+  };
   tavvy::testing::AutoPlayer player(game.machine, draws, seed * 7919 + 1,
                                     tavvy::testing::AutoPlayer::FocusNamed(argc > 2 ? argv[2] : ""));
   player.onStep = [](int step) {
@@ -39,8 +59,7 @@ int main(int argc, char* argv[]) {
   // event loop.
   tavvy::Phase shown = tavvy::Phase::Count_;
   std::string owned;
-  QTimer watch;
-  QObject::connect(&watch, &QTimer::timeout, [&] {
+  const auto tell = [&] {
     const tavvy::Phase phase = game.machine.CurrentPhase();
     if (phase != shown) {
       shown = phase;
@@ -55,11 +74,23 @@ int main(int argc, char* argv[]) {
       std::printf("owns %s\n", owns.c_str());
     }
     std::fflush(stdout);
-  });
+  };
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, tell);
   watch.start(0);
   // One action at a time, as the replay on the fake clock takes them.
   QTimer tick;
-  QObject::connect(&tick, &QTimer::timeout, [&] { player.Step(); });
+  QObject::connect(&tick, &QTimer::timeout, [&] {
+    if (lastStep > 0 && player.steps >= lastStep && game.machine.CurrentPhase() == tavvy::Phase::Ready) {
+      tell();  // what the exit saves, told first
+      const tavvy::Player p = game.machine.PaidOut();
+      std::printf("leaves %d rounds, pools %d %d %d\n", played, p.grand, p.major, p.minor);
+      std::fflush(stdout);
+      game.window.Quit();
+    } else {
+      player.Step();
+    }
+  });
   tick.start(5);
   return app.exec();
 }

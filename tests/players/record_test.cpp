@@ -31,7 +31,8 @@ const std::vector<std::string> kExitWrites = {
     "allslot/player3/grand",
     "allslot/player3/major",           "allslot/player3/minor"};
 
-// Every global distinct, some negative, so a swapped or dropped key shows.
+// Every global distinct, some negative, so a swapped or dropped key shows;
+// each a value the game can hold (a balance below zero reads as damage).
 Player Sample() {
   Player p;
   p.howmanyspins = 7;
@@ -41,8 +42,8 @@ Player Sample() {
   p.reelspeed = 8;
   p.amountinvested = 15000;
   p.wager = 12345;
-  p.total = 11000;
-  p.bank = -5;
+  p.total = -5;  // a lost gamble takes back what its spin won
+  p.bank = 4975;
   p.games = 480;
   p.currentplayer = "AbcdefGhijkL";  // the longest name, case as typed
   p.grandwon = 1;
@@ -87,7 +88,8 @@ TEST(SavePlayer, WritesPlainDecimalsAndTheNameAsTyped) {
   store.Seed("sizescreen", "800x600", "player3");
   SavePlayer(store, 3, Sample(), SaveKind::Exit);
   EXPECT_EQ(store.Get("vestrill", "player3", "sizescreen"), "");
-  EXPECT_EQ(store.Get("vestrill", "player3", "bank"), "-5");
+  EXPECT_EQ(store.Get("vestrill", "player3", "total"), "-5");
+  EXPECT_EQ(store.Get("vestrill", "player3", "bank"), "4975");
   EXPECT_EQ(store.Get("vestrill", "player3", "soundonoff"), "-1");
   EXPECT_EQ(store.Get("vestrill", "player3", "jackpotbank"), "222000");
   EXPECT_EQ(store.Get("vestrill", "player3", "currentplayer"), "AbcdefGhijkL");
