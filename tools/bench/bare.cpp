@@ -1,21 +1,32 @@
 // tavvy-bare: the yardstick for the game's start-up: a bare Qt window of the
 // game's size with 60 labels, built with the same compiler and flags.
-// --first-paint prints "paint <ms from main> rss <peak KiB>" once it has
-// painted, and ends; otherwise it stays up until it is closed.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
-#include <cstring>
 
+#include "tools/bench/options.h"
 #include "tools/bench/startup.h"
+
+namespace {
+
+constexpr tavvy::bench::Option kOptions[] = {
+    {"--first-paint", "prints \"paint <ms from main> rss <peak KiB>\" once painted; ends"},
+};
+constexpr tavvy::bench::Usage kUsage{
+    "tavvy-bare",
+    "The yardstick of the game's start-up in tavvy-bench: a bare Qt window of the\n"
+    "game's size with 60 labels. Without an option it stays up until it is closed.",
+    kOptions};
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
   QElapsedTimer sinceMain;
   sinceMain.start();
-  const bool firstPaint = argc > 1 && std::strcmp(argv[1], "--first-paint") == 0;
+  const bool firstPaint = tavvy::bench::ChosenOption(argc, argv, kUsage) == 0;
   QApplication app(argc, argv);
   QWidget window;
   window.setWindowTitle(QStringLiteral("Bare"));

@@ -9,11 +9,8 @@
 // - The longest stretch the event loop goes without turning, at rest, during
 //   a spin and during a winning line's display.
 // - The cost of writing the player's record.
-// With --first-paint it is one start-up run of the game, offscreen: it prints
-// "paint <ms> rss <KiB>" and ends; with --animation it prints the animation's
-// figures on whatever platform it is given; with --writes only the figures of
-// the files written after each round; with --statistics only the time the
-// bands of a 10^6-round history take.
+// Each option of kOptions runs one part alone; the whole run starts itself
+// with them, a child for each part.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -24,7 +21,6 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -38,11 +34,29 @@
 #include "rules/speeds.h"
 #include "sim/fake_controls.h"
 #include "sim/xvfb.h"
+#include "tools/bench/options.h"
 #include "tools/bench/startup.h"
 #include "tools/bench/statistics.h"
 #include "ui/game.h"
 
 namespace {
+
+// In the order of kOptions.
+enum Part { kFirstPaint, kAnimation, kResponsiveness, kWrites, kStatistics };
+constexpr tavvy::bench::Option kOptions[] = {
+    {"--first-paint", "one start-up of the game; prints \"paint <ms> rss <KiB>\""},
+    {"--animation", "the reel animation's wall time against its frame pauses"},
+    {"--responsiveness", "the event loop's longest stall at rest, in spins and wins"},
+    {"--writes", "the time to write the record, recall and series point"},
+    {"--statistics", "the time the statistics' ranges of a 10^6-round history take"},
+};
+constexpr tavvy::bench::Usage kUsage{
+    "tavvy-bench",
+    "Prints figures of the game; nothing is asserted. Without an option it prints\n"
+    "them all (about two minutes), offscreen and, where Xvfb is installed, under\n"
+    "an X server of its own. An option runs one part alone, on the platform that\n"
+    "QT_QPA_PLATFORM names.",
+    kOptions};
 
 constexpr int kRuns = 7;
 constexpr int kSettleMs = 500;  // start-up's own follow-up work shows in the memory too
@@ -180,10 +194,11 @@ void PrintComparison(const char* what, const std::vector<Sample>& game, const st
 
 void StartUpFigures(const QString& self, const QString& display) {
   const QString bare = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("tavvy-bare"));
+  const QStringList firstPaint{QLatin1String(kOptions[kFirstPaint].flag)};
   std::vector<Sample> game, plain;
   for (int run = 0; run < kRuns; ++run) {
-    if (auto s = FirstPaint(self, {QStringLiteral("--first-paint")})) game.push_back(*s);
-    if (auto s = FirstPaint(bare, {QStringLiteral("--first-paint")})) plain.push_back(*s);
+    if (auto s = FirstPaint(self, firstPaint)) game.push_back(*s);
+    if (auto s = FirstPaint(bare, firstPaint)) plain.push_back(*s);
   }
   std::printf("start-up, medians of %d runs each, taken in turn:\n", kRuns);
   PrintComparison("  main to first paint (offscreen)", game, plain);
@@ -338,7 +353,7 @@ void Writes() {
   round.coins = 1;
   round.winningLines = {1, 7};
   round.win = 40;
-  for (int i = 0; i < tavvy::Series::kMostPoints; ++i) {
+  for (int i = 0; i < static_cast<int>(tavvy::Series::kMostPoints); ++i) {
     round.before = 5000 + i, round.after = round.before + 15;
     series.Append(2, round, 6);
   }
@@ -353,32 +368,14 @@ void Writes() {
   std::printf("peak memory of this process after all of it: %.1f MB\n", tavvy::bench::PeakKiB() / 1024.0);
 }
 
-}  // namespace
-
-int main(int argc, char* argv[]) {
-  QElapsedTimer sinceMain;
-  sinceMain.start();
-  const bool child = argc > 1 && argv[1][0] == '-';
-  if (!child) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  if (argc > 1 && std::strcmp(argv[1], "--first-paint") == 0) return FirstPaintRun(sinceMain);
-  if (argc > 1 && std::strcmp(argv[1], "--animation") == 0) return AnimationRun();
-  if (argc > 1 && std::strcmp(argv[1], "--responsiveness") == 0) return ResponsivenessRun();
-  if (argc > 1 && std::strcmp(argv[1], "--writes") == 0) {
-    Writes();
-    return 0;
-  }
-  if (argc > 1 && std::strcmp(argv[1], "--statistics") == 0) {
-    tavvy::bench::StatisticsFigures();
-    return 0;
-  }
+int AllFigures() {
   const QString self = QCoreApplication::applicationFilePath();
   QProcess xvfb;
   const QString display = tavvy::testing::StartXvfb(xvfb, 80);
   StartUpFigures(self, display);
-  for (const auto& [flag, heading] : {std::pair{"--animation", "reel animation"},
-                                      std::pair{"--responsiveness", "longest stall of the event loop, what a "
-                                                                      "screen reader's call waits for"}}) {
+  for (const auto& [flag, heading] : {std::pair{kOptions[kAnimation].flag, "reel animation"},
+                                      std::pair{kOptions[kResponsiveness].flag,
+                                                "longest stall of the event loop, what a screen reader's call waits for"}}) {
     ChildFigures(self, flag, heading, QStringLiteral("offscreen"), {});
     if (!display.isEmpty()) ChildFigures(self, flag, heading, QStringLiteral("xcb"), display);
   }
@@ -387,4 +384,31 @@ int main(int argc, char* argv[]) {
   xvfb.terminate();
   xvfb.waitForFinished(5000);
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QElapsedTimer sinceMain;
+  sinceMain.start();
+  const int part = tavvy::bench::ChosenOption(argc, argv, kUsage);
+  // The whole run is offscreen; its children take the platform they are given.
+  if (part < 0) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  switch (part) {
+    case kFirstPaint:
+      return FirstPaintRun(sinceMain);
+    case kAnimation:
+      return AnimationRun();
+    case kResponsiveness:
+      return ResponsivenessRun();
+    case kWrites:
+      Writes();
+      return 0;
+    case kStatistics:
+      tavvy::bench::StatisticsFigures();
+      return 0;
+    default:
+      return AllFigures();
+  }
 }
