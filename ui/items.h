@@ -45,14 +45,16 @@ class PictureItem : public QWidget {
   QColor fill_;
 };
 
-// A reel's strip: its cells are the symbol pictures, drawn as they scroll
-// past, so the long strip is never held as a picture of its own.
+// A reel's strip: its cells are the symbol pictures, drawn once at the
+// screen's size and copied as they scroll past, so the long strip is never
+// held as a picture of its own.
 class StripItem : public PictureItem {
  public:
   StripItem(QWidget* parent, int reel);
 
  protected:
   void Draw(QPainter& painter, const QRect& exposed, double scale, bool sharp) override;
+  void resizeEvent(QResizeEvent* e) override;
 
  private:
   int reel_;
