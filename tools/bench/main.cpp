@@ -9,6 +9,8 @@
 // - The longest stretch the event loop goes without turning, at rest, during
 //   a spin and during a winning line's display.
 // - The cost of writing the player's record.
+// - The reels at scale 1, 2 and 3.6 beside the floor, a blit of the same
+//   windows (tools/bench/reels.cpp), and the game's CPU and paints at rest.
 // With --first-paint it is one start-up run of the game, offscreen: it prints
 // "paint <ms> rss <KiB>" and ends; with --animation it prints the animation's
 // figures on whatever platform it is given; with --writes only the figures of
@@ -37,19 +39,21 @@
 #include "rules/speeds.h"
 #include "sim/fake_controls.h"
 #include "sim/xvfb.h"
+#include "tools/bench/harness.h"
+#include "tools/bench/reels.h"
 #include "tools/bench/startup.h"
 #include "ui/game.h"
 
 namespace {
 
-constexpr int kRuns = 7;
-constexpr int kSettleMs = 500;  // start-up's own follow-up work shows in the memory too
+using tavvy::bench::BenchGame;
+using tavvy::bench::ChildEnvironment;
+using tavvy::bench::PlayToEnd;
+using tavvy::bench::Settle;
 
-void Settle(int ms) {
-  QElapsedTimer clock;
-  clock.start();
-  while (clock.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-}
+constexpr int kRuns = 7;
+constexpr int kRestingRuns = 3;
+constexpr int kSettleMs = 500;  // start-up's own follow-up work shows in the memory too
 
 // One start-up of the game in this process, as the child of a measurement.
 int FirstPaintRun(QElapsedTimer& sinceMain) {
@@ -77,24 +81,10 @@ double Median(std::vector<double> v) {
   return v.empty() ? 0 : v[v.size() / 2];
 }
 
-QProcessEnvironment Environment(const QTemporaryDir& home, const QString& platform, const QString& display = {}) {
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  QDir(home.path()).mkpath(QStringLiteral("config"));
-  QDir(home.path()).mkpath(QStringLiteral("runtime"));
-  QFile::setPermissions(home.filePath(QStringLiteral("runtime")),
-                        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-  env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-  env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.filePath(QStringLiteral("runtime")));
-  env.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
-  env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
-  if (!display.isEmpty()) env.insert(QStringLiteral("DISPLAY"), display);
-  return env;
-}
-
 std::optional<Sample> FirstPaint(const QString& program, const QStringList& arguments) {
   QTemporaryDir home;
   QProcess child;
-  child.setProcessEnvironment(Environment(home, QStringLiteral("offscreen")));
+  child.setProcessEnvironment(ChildEnvironment(home, QStringLiteral("offscreen")));
   child.start(program, arguments);
   if (!child.waitForFinished(30000)) return std::nullopt;
   const QList<QByteArray> words = child.readAllStandardOutput().trimmed().split(' ');
@@ -102,11 +92,12 @@ std::optional<Sample> FirstPaint(const QString& program, const QStringList& argu
   return Sample{words[1].toDouble(), words[3].toLong()};
 }
 
-long PeakKiBOf(qint64 pid) {
+// A figure of /proc/<pid>/status in KiB: "VmHWM:" the peak resident memory, "VmRSS:" the present.
+long StatusKiBOf(qint64 pid, const QByteArray& key) {
   QFile status(QStringLiteral("/proc/%1/status").arg(pid));
   if (!status.open(QIODevice::ReadOnly)) return -1;
   for (const QByteArray& line : status.readAll().split('\n'))
-    if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').value(0).toLong();
+    if (line.startsWith(key)) return line.mid(key.size()).trimmed().split(' ').value(0).toLong();
   return -1;
 }
 
@@ -134,14 +125,15 @@ bool Viewable(xcb_connection_t* c, xcb_window_t root, const QByteArray& title) {
   return found;
 }
 
-// Exec to the window viewable on an X server, and the memory then.
-std::optional<Sample> Visible(const QString& display, const QString& program, const QByteArray& title) {
+// Exec to the window viewable on an X server, and the memory `settleMs` later.
+std::optional<Sample> Visible(const QString& display, const QString& program, const QByteArray& title,
+                              int settleMs = kSettleMs, const QByteArray& memory = "VmHWM:") {
   xcb_connection_t* c = xcb_connect(display.toLatin1().constData(), nullptr);
   if (xcb_connection_has_error(c)) return std::nullopt;
   const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
   QTemporaryDir home;
   QProcess child;
-  child.setProcessEnvironment(Environment(home, QStringLiteral("xcb"), display));
+  child.setProcessEnvironment(ChildEnvironment(home, QStringLiteral("xcb"), display));
   QElapsedTimer clock;
   clock.start();
   child.start(program, {});
@@ -154,8 +146,8 @@ std::optional<Sample> Visible(const QString& display, const QString& program, co
     QThread::usleep(500);
   }
   if (sample) {
-    QThread::msleep(kSettleMs);
-    sample->kib = PeakKiBOf(child.processId());
+    QThread::msleep(settleMs);
+    sample->kib = StatusKiBOf(child.processId(), memory);
   }
   child.kill();
   child.waitForFinished(5000);
@@ -196,40 +188,32 @@ void StartUpFigures(const QString& self, const QString& display) {
     if (auto s = Visible(display, bare, "Bare")) plain.push_back(*s);
   }
   PrintComparison("  exec to window viewable (Xvfb)", game, plain);
+  // What stays resident once start-up's follow-up work is done.
+  game.clear();
+  plain.clear();
+  for (int run = 0; run < kRestingRuns; ++run) {
+    if (auto s = Visible(display, QStringLiteral(TAVVY_GAME), "Current Player", 3000, "VmRSS:")) game.push_back(*s);
+    if (auto s = Visible(display, bare, "Bare", 3000, "VmRSS:")) plain.push_back(*s);
+  }
+  std::vector<double> gameKib, bareKib;
+  for (const Sample& s : game) gameKib.push_back(s.kib / 1024.0);
+  for (const Sample& s : plain) bareKib.push_back(s.kib / 1024.0);
+  const double g = Median(gameKib), b = Median(bareKib);
+  std::printf("  resident 3 s after the window shows (Xvfb), medians of %d: game %5.1f MB  bare %5.1f MB  %+5.1f MB\n",
+              kRestingRuns, g, b, g - b);
 }
 
 // The figures a child run of this program prints for `flag`, on a platform.
 void ChildFigures(const QString& self, const char* flag, const char* heading, const QString& platform,
-                  const QString& display) {
+                  const QString& display, const QStringList& more = {}) {
   QTemporaryDir home;
   QProcess child;
-  child.setProcessEnvironment(Environment(home, platform, display));
-  child.start(self, {QLatin1String(flag)});
-  child.waitForFinished(120000);
+  child.setProcessEnvironment(ChildEnvironment(home, platform, display));
+  child.start(self, QStringList{QLatin1String(flag)} + more);
+  child.waitForFinished(300000);
   std::printf("%s (%s):\n%s", heading,
               qPrintable(platform == QLatin1String("xcb") ? QStringLiteral("X11, Xvfb") : platform),
               child.readAllStandardOutput().constData());
-}
-
-// A game of its own in this process, on a throwaway store, silent.
-struct BenchGame {
-  BenchGame() {
-    game.Start();
-    game.window.show();
-    Settle(200);
-    game.machine.p.soundonoff = 0;
-  }
-  QTemporaryDir scratch;
-  tavvy::QtSettingsStore store{scratch.path()};
-  tavvy::ScriptedRandom random;
-  tavvy::ui::Game game{random, store};
-};
-
-// Runs a handler of the game on its loop to its end, the event loop turning meanwhile.
-void PlayToEnd(tavvy::Machine& machine, tavvy::Task handler) {
-  bool done = false;
-  machine.Fire(tavvy::testing::Then(std::move(handler), [&done] { done = true; }));
-  while (!done) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 // The longest stretch the event loop goes without turning, seen by a 1 ms
@@ -353,30 +337,47 @@ void Writes() {
 
 }  // namespace
 
+// tavvy-bench [--idle-seconds=N] [--reels-only]: all the figures, the game
+// left alone for a minute (or N seconds); or only the reels' and the idle ones.
 int main(int argc, char* argv[]) {
   QElapsedTimer sinceMain;
   sinceMain.start();
-  const bool child = argc > 1 && argv[1][0] == '-';
+  int idleSeconds = 60;
+  bool reelsOnly = false;
+  bool child = false;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strncmp(argv[i], "--idle-seconds=", 15) == 0) idleSeconds = std::max(1, std::atoi(argv[i] + 15));
+    else if (std::strcmp(argv[i], "--reels-only") == 0) reelsOnly = true;
+    else child = true;
+  }
   if (!child) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   if (argc > 1 && std::strcmp(argv[1], "--first-paint") == 0) return FirstPaintRun(sinceMain);
   if (argc > 1 && std::strcmp(argv[1], "--animation") == 0) return AnimationRun();
   if (argc > 1 && std::strcmp(argv[1], "--responsiveness") == 0) return ResponsivenessRun();
+  if (argc > 1 && std::strcmp(argv[1], "--reels") == 0) return tavvy::bench::ReelsRun();
+  if (argc > 2 && std::strcmp(argv[1], "--idle") == 0) return tavvy::bench::IdleRun(std::atoi(argv[2]));
   if (argc > 1 && std::strcmp(argv[1], "--writes") == 0) {
     Writes();
     return 0;
   }
   const QString self = QCoreApplication::applicationFilePath();
   QProcess xvfb;
-  const QString display = tavvy::testing::StartXvfb(xvfb, 80);
-  StartUpFigures(self, display);
-  for (const auto& [flag, heading] : {std::pair{"--animation", "reel animation"},
-                                      std::pair{"--responsiveness", "longest stall of the event loop, what a "
-                                                                      "screen reader's call waits for"}}) {
-    ChildFigures(self, flag, heading, QStringLiteral("offscreen"), {});
-    if (!display.isEmpty()) ChildFigures(self, flag, heading, QStringLiteral("xcb"), display);
+  // Large enough for the window at 3.6 times its designed size.
+  const QString display = tavvy::testing::StartXvfb(xvfb, 80, 20, QStringLiteral("2900x2200x24"));
+  if (!reelsOnly) {
+    StartUpFigures(self, display);
+    for (const auto& [flag, heading] : {std::pair{"--animation", "reel animation"},
+                                        std::pair{"--responsiveness", "longest stall of the event loop, what a "
+                                                                        "screen reader's call waits for"}}) {
+      ChildFigures(self, flag, heading, QStringLiteral("offscreen"), {});
+      if (!display.isEmpty()) ChildFigures(self, flag, heading, QStringLiteral("xcb"), display);
+    }
   }
-  Writes();
+  tavvy::bench::ReelFigures(self, display);
+  if (!display.isEmpty())
+    ChildFigures(self, "--idle", "the game at rest", QStringLiteral("xcb"), display, {QString::number(idleSeconds)});
+  if (!reelsOnly) Writes();
   xvfb.terminate();
   xvfb.waitForFinished(5000);
   return 0;
