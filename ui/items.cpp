@@ -118,8 +118,12 @@ class SymbolCells {
 
 }  // namespace
 
-void StripItem::resizeEvent(QResizeEvent* e) {
-  QWidget::resizeEvent(e);
+bool StripItem::event(QEvent* e) {
+  if (e->type() == QEvent::Resize || e->type() == QEvent::ScreenChangeInternal) MarkOpaque();
+  return PictureItem::event(e);
+}
+
+void StripItem::MarkOpaque() {
   // The symbols are opaque: where their cells cover the strip whole, nothing
   // beneath it is painted; a sliver the rounding leaves shows what is beneath.
   const double ratio = devicePixelRatioF();

@@ -54,9 +54,11 @@ class StripItem : public PictureItem {
 
  protected:
   void Draw(QPainter& painter, const QRect& exposed, double scale, bool sharp) override;
-  void resizeEvent(QResizeEvent* e) override;
+  // A new size or screen may leave a sliver its cells do not cover.
+  bool event(QEvent* e) override;
 
  private:
+  void MarkOpaque();
   int reel_;
 };
 
