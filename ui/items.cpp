@@ -1,6 +1,8 @@
 #include "ui/items.h"
 
 #include <QAccessible>
+#include <QHash>
+#include <QImage>
 #include <QPaintEvent>
 #include <QLinearGradient>
 #include <QMouseEvent>
@@ -20,16 +22,80 @@ StripItem::StripItem(QWidget* parent, int reel) : PictureItem(parent, false, QCo
   designed_ = QSize(kCellPixels, kCellPixels * kStripCells);
 }
 
-void StripItem::Draw(QPainter& painter, const QRect& exposed, double scale, bool sharp) {
+namespace {
+
+// A cell's side in device pixels, for a cell `device` pixels across: whole
+// pixels, so each cell is a plain copy, rounded up so that cells meet.
+int CellSide(double device) { return static_cast<int>(std::ceil(device - 1e-6)); }
+
+// The reel symbols drawn once at one device size (the scene's scale times
+// the screen's pixel ratio), so each frame only blits them. Any other size (a
+// resize, another screen) draws them anew and lets the old ones go.
+class SymbolCells {
+ public:
+  // A symbol's cell for a painter whose device shows `ratio` pixels a pixel.
+  const QPixmap& At(std::string_view symbol, double scale, double ratio) {
+    if (scale != scale_ || ratio != ratio_) {
+      cells_.clear();
+      scale_ = scale;
+      ratio_ = ratio;
+    }
+    const QString name = QLatin1String(symbol.data(), static_cast<qsizetype>(symbol.size()));
+    auto it = cells_.find(name);
+    if (it == cells_.end()) it = cells_.insert(name, Draw(name));
+    return *it;
+  }
+
+ private:
+  QPixmap Draw(const QString& name) const {
+    const double device = kCellPixels * scale_ * ratio_;
+    const bool twice = device > kCellPixels * 1.01;
+    // Decoded for this only: the cells are what stays.
+    QImage art(QStringLiteral(":/pictures/symbols/%1%2.png").arg(name, twice ? QStringLiteral("@2x") : QString()));
+    art.setDevicePixelRatio(1);
+    const int side = CellSide(device);
+    QPixmap cell(side, side);
+    {
+      QPainter painter(&cell);
+      painter.setRenderHint(QPainter::SmoothPixmapTransform, art.width() != side);
+      painter.drawImage(QRectF(0, 0, side, side), art);
+    }
+    cell.setDevicePixelRatio(ratio_);
+    return cell;
+  }
+
+  QHash<QString, QPixmap> cells_;
+  double scale_ = 0, ratio_ = 0;
+};
+
+}  // namespace
+
+bool StripItem::event(QEvent* e) {
+  if (e->type() == QEvent::Resize || e->type() == QEvent::ScreenChangeInternal) MarkOpaque();
+  return PictureItem::event(e);
+}
+
+void StripItem::MarkOpaque() {
+  // The symbols are opaque: where their cells cover the strip whole, nothing
+  // beneath it is painted; a sliver the rounding leaves shows what is beneath.
+  const double ratio = devicePixelRatioF();
+  const double device = kCellPixels * SceneScale(this) * ratio;
+  const int side = CellSide(device);
+  const bool covered = side >= width() * ratio - 1e-6 && std::round((kStripCells - 1) * device) + side >= height() * ratio - 1e-6;
+  setAttribute(Qt::WA_OpaquePaintEvent, covered);
+}
+
+void StripItem::Draw(QPainter& painter, const QRect& exposed, double scale, bool) {
+  static SymbolCells cells;
+  const double ratio = painter.deviceTransform().m11();
   const double cell = kCellPixels * scale;
   const int first = std::max(1, static_cast<int>(exposed.top() / cell) + 1);
   const int last = std::min(kStripCells, static_cast<int>(exposed.bottom() / cell) + 1);
-  painter.setRenderHint(QPainter::SmoothPixmapTransform, scale != 1.0 || sharp);
+  // Each cell starts on a whole device pixel and is copied as it is.
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
   for (int c = first; c <= last; ++c) {
-    const std::string_view symbol = SymbolName(StripCell(reel_, c));
-    const QPixmap picture =
-        PictureNamed(QStringLiteral("symbols/") + QLatin1String(symbol.data(), static_cast<qsizetype>(symbol.size())), sharp);
-    painter.drawPixmap(QRectF(0, (c - 1) * cell, cell, cell), picture, QRectF(QPointF(0, 0), QSizeF(picture.size())));
+    const double top = std::round((c - 1) * cell * ratio) / ratio;
+    painter.drawPixmap(QPointF(0, top), cells.At(SymbolName(StripCell(reel_, c)), scale, ratio));
   }
 }
 

@@ -14,16 +14,20 @@ class QPainter;
 
 namespace tavvy::ui {
 
-// A reel's strip: its cells are the symbol pictures, drawn as they scroll
-// past, so the long strip is never held as a picture of its own.
+// A reel's strip: its cells are the symbol pictures, drawn once at the
+// screen's size and copied as they scroll past, so the long strip is never
+// held as a picture of its own.
 class StripItem : public PictureItem {
  public:
   StripItem(QWidget* parent, int reel);
 
  protected:
   void Draw(QPainter& painter, const QRect& exposed, double scale, bool sharp) override;
+  // A new size or screen may leave a sliver its cells do not cover.
+  bool event(QEvent* e) override;
 
  private:
+  void MarkOpaque();
   int reel_;
 };
 

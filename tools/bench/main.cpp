@@ -9,6 +9,8 @@
 // - The longest stretch the event loop goes without turning, at rest, during
 //   a spin and during a winning line's display.
 // - The cost of writing the player's record.
+// - The reels at scale 1, 2 and 3.6 beside the floor, a blit of the same
+//   windows (tools/bench/reels.cpp), and the game's CPU and paints at rest.
 // Each option of kOptions runs one part alone; the whole run starts itself
 // with them, a child for each part.
 #include <QApplication>
@@ -21,6 +23,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -34,7 +37,9 @@
 #include "rules/speeds.h"
 #include "sim/fake_controls.h"
 #include "sim/xvfb.h"
+#include "tools/bench/harness.h"
 #include "tools/bench/options.h"
+#include "tools/bench/reels.h"
 #include "tools/bench/startup.h"
 #include "tools/bench/statistics.h"
 #include "ui/game.h"
@@ -42,30 +47,33 @@
 namespace {
 
 // In the order of kOptions.
-enum Part { kFirstPaint, kAnimation, kResponsiveness, kWrites, kStatistics };
+enum Part { kFirstPaint, kAnimation, kResponsiveness, kWrites, kStatistics, kReels, kReelsOnly, kIdle };
 constexpr tavvy::bench::Option kOptions[] = {
     {"--first-paint", "one start-up of the game; prints \"paint <ms> rss <KiB>\""},
     {"--animation", "the reel animation's wall time against its frame pauses"},
     {"--responsiveness", "the event loop's longest stall at rest, in spins and wins"},
     {"--writes", "the time to write the record, recall and series point"},
     {"--statistics", "the time the statistics' ranges of a 10^6-round history take"},
+    {"--reels", "the reels' CPU a frame beside the blit floor, at this screen's scale"},
+    {"--reels-only", "the reels at scale 1, 2 and 3.6 and the game at rest, alone"},
+    {"--idle", "the game's CPU and paints at rest (TAVVY_BENCH_IDLE_SECONDS, 60)"},
 };
 constexpr tavvy::bench::Usage kUsage{
     "tavvy-bench",
     "Prints figures of the game; nothing is asserted. Without an option it prints\n"
-    "them all (about two minutes), offscreen and, where Xvfb is installed, under\n"
-    "an X server of its own. An option runs one part alone, on the platform that\n"
+    "them all (some minutes), offscreen and, where Xvfb is installed, under an X\n"
+    "server of its own. An option runs one part alone, on the platform that\n"
     "QT_QPA_PLATFORM names.",
     kOptions};
 
-constexpr int kRuns = 7;
-constexpr int kSettleMs = 500;  // start-up's own follow-up work shows in the memory too
+using tavvy::bench::BenchGame;
+using tavvy::bench::ChildEnvironment;
+using tavvy::bench::PlayToEnd;
+using tavvy::bench::Settle;
 
-void Settle(int ms) {
-  QElapsedTimer clock;
-  clock.start();
-  while (clock.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-}
+constexpr int kRuns = 7;
+constexpr int kRestingRuns = 3;
+constexpr int kSettleMs = 500;  // start-up's own follow-up work shows in the memory too
 
 // One start-up of the game in this process, as the child of a measurement.
 int FirstPaintRun(QElapsedTimer& sinceMain) {
@@ -93,24 +101,10 @@ double Median(std::vector<double> v) {
   return v.empty() ? 0 : v[v.size() / 2];
 }
 
-QProcessEnvironment Environment(const QTemporaryDir& home, const QString& platform, const QString& display = {}) {
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  QDir(home.path()).mkpath(QStringLiteral("config"));
-  QDir(home.path()).mkpath(QStringLiteral("runtime"));
-  QFile::setPermissions(home.filePath(QStringLiteral("runtime")),
-                        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-  env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-  env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.filePath(QStringLiteral("runtime")));
-  env.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
-  env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
-  if (!display.isEmpty()) env.insert(QStringLiteral("DISPLAY"), display);
-  return env;
-}
-
 std::optional<Sample> FirstPaint(const QString& program, const QStringList& arguments) {
   QTemporaryDir home;
   QProcess child;
-  child.setProcessEnvironment(Environment(home, QStringLiteral("offscreen")));
+  child.setProcessEnvironment(ChildEnvironment(home, QStringLiteral("offscreen")));
   child.start(program, arguments);
   if (!child.waitForFinished(30000)) return std::nullopt;
   const QList<QByteArray> words = child.readAllStandardOutput().trimmed().split(' ');
@@ -118,11 +112,12 @@ std::optional<Sample> FirstPaint(const QString& program, const QStringList& argu
   return Sample{words[1].toDouble(), words[3].toLong()};
 }
 
-long PeakKiBOf(qint64 pid) {
+// A figure of /proc/<pid>/status in KiB: "VmHWM:" the peak resident memory, "VmRSS:" the present.
+long StatusKiBOf(qint64 pid, const QByteArray& key) {
   QFile status(QStringLiteral("/proc/%1/status").arg(pid));
   if (!status.open(QIODevice::ReadOnly)) return -1;
   for (const QByteArray& line : status.readAll().split('\n'))
-    if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').value(0).toLong();
+    if (line.startsWith(key)) return line.mid(key.size()).trimmed().split(' ').value(0).toLong();
   return -1;
 }
 
@@ -150,14 +145,15 @@ bool Viewable(xcb_connection_t* c, xcb_window_t root, const QByteArray& title) {
   return found;
 }
 
-// Exec to the window viewable on an X server, and the memory then.
-std::optional<Sample> Visible(const QString& display, const QString& program, const QByteArray& title) {
+// Exec to the window viewable on an X server, and the memory `settleMs` later.
+std::optional<Sample> Visible(const QString& display, const QString& program, const QByteArray& title,
+                              int settleMs = kSettleMs, const QByteArray& memory = "VmHWM:") {
   xcb_connection_t* c = xcb_connect(display.toLatin1().constData(), nullptr);
   if (xcb_connection_has_error(c)) return std::nullopt;
   const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
   QTemporaryDir home;
   QProcess child;
-  child.setProcessEnvironment(Environment(home, QStringLiteral("xcb"), display));
+  child.setProcessEnvironment(ChildEnvironment(home, QStringLiteral("xcb"), display));
   QElapsedTimer clock;
   clock.start();
   child.start(program, {});
@@ -170,8 +166,8 @@ std::optional<Sample> Visible(const QString& display, const QString& program, co
     QThread::usleep(500);
   }
   if (sample) {
-    QThread::msleep(kSettleMs);
-    sample->kib = PeakKiBOf(child.processId());
+    QThread::msleep(settleMs);
+    sample->kib = StatusKiBOf(child.processId(), memory);
   }
   child.kill();
   child.waitForFinished(5000);
@@ -194,8 +190,8 @@ void PrintComparison(const char* what, const std::vector<Sample>& game, const st
 
 void StartUpFigures(const QString& self, const QString& display) {
   const QString bare = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("tavvy-bare"));
-  const QStringList firstPaint{QLatin1String(kOptions[kFirstPaint].flag)};
   std::vector<Sample> game, plain;
+  const QStringList firstPaint{QLatin1String(kOptions[kFirstPaint].flag)};
   for (int run = 0; run < kRuns; ++run) {
     if (auto s = FirstPaint(self, firstPaint)) game.push_back(*s);
     if (auto s = FirstPaint(bare, firstPaint)) plain.push_back(*s);
@@ -213,40 +209,32 @@ void StartUpFigures(const QString& self, const QString& display) {
     if (auto s = Visible(display, bare, "Bare")) plain.push_back(*s);
   }
   PrintComparison("  exec to window viewable (Xvfb)", game, plain);
+  // What stays resident once start-up's follow-up work is done.
+  game.clear();
+  plain.clear();
+  for (int run = 0; run < kRestingRuns; ++run) {
+    if (auto s = Visible(display, QStringLiteral(TAVVY_GAME), "Current Player", 3000, "VmRSS:")) game.push_back(*s);
+    if (auto s = Visible(display, bare, "Bare", 3000, "VmRSS:")) plain.push_back(*s);
+  }
+  std::vector<double> gameKib, bareKib;
+  for (const Sample& s : game) gameKib.push_back(s.kib / 1024.0);
+  for (const Sample& s : plain) bareKib.push_back(s.kib / 1024.0);
+  const double g = Median(gameKib), b = Median(bareKib);
+  std::printf("  resident 3 s after the window shows (Xvfb), medians of %d: game %5.1f MB  bare %5.1f MB  %+5.1f MB\n",
+              kRestingRuns, g, b, g - b);
 }
 
 // The figures a child run of this program prints for `flag`, on a platform.
 void ChildFigures(const QString& self, const char* flag, const char* heading, const QString& platform,
-                  const QString& display) {
+                  const QString& display, const QStringList& more = {}) {
   QTemporaryDir home;
   QProcess child;
-  child.setProcessEnvironment(Environment(home, platform, display));
-  child.start(self, {QLatin1String(flag)});
-  child.waitForFinished(120000);
+  child.setProcessEnvironment(ChildEnvironment(home, platform, display));
+  child.start(self, QStringList{QLatin1String(flag)} + more);
+  child.waitForFinished(300000);
   std::printf("%s (%s):\n%s", heading,
               qPrintable(platform == QLatin1String("xcb") ? QStringLiteral("X11, Xvfb") : platform),
               child.readAllStandardOutput().constData());
-}
-
-// A game of its own in this process, on a throwaway store, silent.
-struct BenchGame {
-  BenchGame() {
-    game.Start();
-    game.window.show();
-    Settle(200);
-    game.machine.p.soundonoff = tavvy::kSoundOff;
-  }
-  QTemporaryDir scratch;
-  tavvy::QtSettingsStore store{scratch.path()};
-  tavvy::ScriptedRandom random;
-  tavvy::ui::Game game{random, store};
-};
-
-// Runs a handler of the game on its loop to its end, the event loop turning meanwhile.
-void PlayToEnd(tavvy::Machine& machine, tavvy::Task handler) {
-  bool done = false;
-  machine.Fire(tavvy::testing::Then(std::move(handler), [&done] { done = true; }));
-  while (!done) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 // The longest stretch the event loop goes without turning, seen by a 1 ms
@@ -368,19 +356,27 @@ void Writes() {
   std::printf("peak memory of this process after all of it: %.1f MB\n", tavvy::bench::PeakKiB() / 1024.0);
 }
 
-int AllFigures() {
+// Everything, or with `reelsOnly` only the reels and the game at rest.
+int AllFigures(bool reelsOnly) {
   const QString self = QCoreApplication::applicationFilePath();
   QProcess xvfb;
-  const QString display = tavvy::testing::StartXvfb(xvfb, 80);
-  StartUpFigures(self, display);
-  for (const auto& [flag, heading] : {std::pair{kOptions[kAnimation].flag, "reel animation"},
-                                      std::pair{kOptions[kResponsiveness].flag,
-                                                "longest stall of the event loop, what a screen reader's call waits for"}}) {
-    ChildFigures(self, flag, heading, QStringLiteral("offscreen"), {});
-    if (!display.isEmpty()) ChildFigures(self, flag, heading, QStringLiteral("xcb"), display);
+  // Large enough for the window at 3.6 times its designed size.
+  const QString display = tavvy::testing::StartXvfb(xvfb, 80, 20, QStringLiteral("2900x2200x24"));
+  if (!reelsOnly) {
+    StartUpFigures(self, display);
+    for (const auto& [flag, heading] : {std::pair{kOptions[kAnimation].flag, "reel animation"},
+                                        std::pair{kOptions[kResponsiveness].flag,
+                                                  "longest stall of the event loop, what a screen reader's call waits for"}}) {
+      ChildFigures(self, flag, heading, QStringLiteral("offscreen"), {});
+      if (!display.isEmpty()) ChildFigures(self, flag, heading, QStringLiteral("xcb"), display);
+    }
   }
-  Writes();
-  tavvy::bench::StatisticsFigures();
+  tavvy::bench::ReelFigures(self, display);
+  if (!display.isEmpty()) ChildFigures(self, kOptions[kIdle].flag, "the game at rest", QStringLiteral("xcb"), display);
+  if (!reelsOnly) {
+    Writes();
+    tavvy::bench::StatisticsFigures();
+  }
   xvfb.terminate();
   xvfb.waitForFinished(5000);
   return 0;
@@ -393,7 +389,7 @@ int main(int argc, char* argv[]) {
   sinceMain.start();
   const int part = tavvy::bench::ChosenOption(argc, argv, kUsage);
   // The whole run is offscreen; its children take the platform they are given.
-  if (part < 0) qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (part < 0 || part == kReelsOnly) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   switch (part) {
     case kFirstPaint:
@@ -408,7 +404,13 @@ int main(int argc, char* argv[]) {
     case kStatistics:
       tavvy::bench::StatisticsFigures();
       return 0;
+    case kReels:
+      return tavvy::bench::ReelsRun();
+    case kIdle: {
+      const int seconds = qEnvironmentVariableIntValue("TAVVY_BENCH_IDLE_SECONDS");
+      return tavvy::bench::IdleRun(seconds > 0 ? seconds : 60);
+    }
     default:
-      return AllFigures();
+      return AllFigures(part == kReelsOnly);
   }
 }
