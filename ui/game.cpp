@@ -36,6 +36,8 @@ Game::Game(RandomSource& random, SettingsStore& store)
                                machine.decimalSeparator);
     recall_->show();
     CentreOn(*recall_, window);
+    // With the focus, as a reader expects of a window that opens (no window manager gives it one).
+    recall_->activateWindow();
     ReturnOnClose(recall_);
   };
   sitting_.start();
@@ -47,6 +49,8 @@ Game::Game(RandomSource& random, SettingsStore& store)
     statistics_ = new StatisticsWindow(series, Measure(series, MachineExact), sitting, machine.decimalSeparator);
     statistics_->show();
     CentreOn(*statistics_, window);
+    // With the focus, as a reader expects of a window that opens (no window manager gives it one).
+    statistics_->activateWindow();
     ReturnOnClose(statistics_);
   };
   window.onAutoplayLimits = [this] {
@@ -60,6 +64,7 @@ Game::Game(RandomSource& random, SettingsStore& store)
     });
     dialog->open();
     CentreOn(*dialog, window);
+    dialog->activateWindow();
     ReturnOnClose(dialog);
   };
   reality_.setInterval(1000);

@@ -42,6 +42,7 @@ QDialog* OpenNotice(QWidget& game, const QString& text) {
   ok->setFocus();
   notice->open();
   CentreOn(*notice, game);
+  notice->activateWindow();
   return notice;
 }
 
