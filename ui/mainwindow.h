@@ -202,6 +202,7 @@ class MainWindow final : public QWidget, public Controls {
   int awarded_ = 0;  // free spins of the series told so far
   QString lastLeft_;  // the spins left told last
   QString lastBet_;   // the total bet told last
+  QString lastWin_;   // WIN as last written
   bool inserting_ = false;  // credit asked for, until the meter shows it
   bool inserted_ = false;
   std::int32_t insertedFrom_ = 0;

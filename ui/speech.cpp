@@ -114,6 +114,9 @@ void MainWindow::Spoke(ControlRef c, QWidget* w, const QString& text) {
   if (c.id != C::labwin) return;
   inserting_ = false;
   const QString said = text.simplified();
+  // WIN is written again unchanged while a win counts and its lines flash: said once.
+  if (said == lastWin_) return;
+  lastWin_ = said;
   if (said.isEmpty() || said.contains(QLatin1String("luck"), Qt::CaseInsensitive)) return;
   announce_.start(0);
 }

@@ -152,10 +152,11 @@ if FULL:
         step('Down', '.', 'the menu walked', 3)
     step('Return', r'Stop after', 'the limits open')
     tab_to('Stop when the balance has fallen by', 'the loss limit')
-    step('Down', r'\$ 1', 'the loss limit chosen', 5)
+    # Qt 6.4 does not tell Orca a combo box's new value: the choice is made unheard.
+    step('Down', '.', 'the loss limit chosen', 5)
     step('Return', '.', 'the limits saved', 5)
     tab_to('Autoplay on', 'AUTO ON')
-    step('Return', r'PLEASE READ|Autoplay', 'the first autoplay notice', 10)
+    step('Return', r'^PLEASE READ', 'the first autoplay notice', 10)
     step('Return', r'Autoplay off', 'AUTO OFF holds the focus', 10)
     step('', r'Autoplay stopped: the balance fell by \$ 1', 'the limit notice', 40)
     step('Escape', '.', 'the notice closed', 5)
