@@ -23,6 +23,8 @@ constexpr const char* kAutoplayNotice =
     "  \r"
     "  This message will not appear again";
 
+std::string SpinCount(int n) { return std::to_string(n) + (n == 1 ? " spin" : " spins"); }
+
 }  // namespace
 
 Task Machine::PaylinesDown(int i) {
@@ -158,7 +160,7 @@ Task Machine::RealityCheck(std::string text) { co_await ui_.Notify(text); }
 std::string Machine::AutoplayLimits() const {
   std::string limits;
   const auto add = [&limits](const std::string& limit) { limits += (limits.empty() ? "" : "; ") + limit; };
-  if (p.autostopspins > 0) add("after " + std::to_string(p.autostopspins) + " spins");
+  if (p.autostopspins > 0) add("after " + SpinCount(p.autostopspins));
   if (p.autostoploss > 0) add("once the balance falls by " + MoneyText(p.autostoploss, decimalSeparator));
   if (p.autostopwin > 0) add("after a win above " + MoneyText(p.autostopwin, decimalSeparator));
   if (p.autostopseries != kPlayOnSeries) add("when free spins are won");
@@ -175,7 +177,7 @@ void Machine::CountTowardWinLimit(long long win) {
 std::string Machine::AutoplayLimitReached() const {
   if (!autoplayLimitMet_.empty()) return autoplayLimitMet_;
   if (p.autostopspins > 0 && autoplaySpins_ >= p.autostopspins)
-    return "Autoplay stopped after " + std::to_string(autoplaySpins_) + " spins, the limit you set.";
+    return "Autoplay stopped after " + SpinCount(autoplaySpins_) + ", the limit you set.";
   if (const long long fall = autoplayFrom_ - Holdings(); p.autostoploss > 0 && fall >= p.autostoploss)
     return "Autoplay stopped: the balance fell by " + MoneyText(fall, decimalSeparator) +
            " since it began, reaching your limit of " + MoneyText(p.autostoploss, decimalSeparator) + ".";

@@ -1,6 +1,7 @@
 // The machine's loop on the wall clock: the wake-up that drives it, the
 // player's inputs handed to it, the box a handler waits on, and the exit that
 // abandons it.
+#include <QApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <algorithm>
@@ -26,7 +27,7 @@ void MainWindow::DriveLoop() {
     if (ShutDown()) return;
     loop_.Run();
     // The options window may have switched the sound meanwhile.
-    if (machine_) sound_->ShowOn(machine_->SoundOn());
+    if (machine_) sound_->ShowOn(machine_->SoundOn());  // a no-op unless it changed
     // ... or the payout level the pay table's return sentence states.
     if (machine_ && !return_->isHidden() && returnPay_ != machine_->p.machinepay) Show({C::btnunloadpays}, true);
     SettleKeyboardFocus();
@@ -74,14 +75,17 @@ bool MainWindow::ShowInformation(const std::string& title, const std::string& te
 bool MainWindow::ShowNotice(const std::string& text) {
   if (ShutDown()) return true;
   const QString words = QString::fromStdString(text);
+  // A screen reader says it as it opens, as a dialog.
   connect(OpenNotice(*this, words), &QDialog::finished, this, &MainWindow::BoxAnswered);
-  // Heard at once by a screen reader, as a spin's result is.
-  status_->setAccessibleName(words);
   return false;
 }
 
 void MainWindow::BoxAnswered() {
   if (ShutDown()) return;
+  // The keyboard back on the game once the box is gone, where no window manager hands it back.
+  QTimer::singleShot(0, this, [this] {
+    if (!QApplication::activeWindow() && isVisible()) activateWindow();
+  });
   loop_.Answered();
   loop_.Run();
   // The box took the release of the button that opened it.

@@ -36,6 +36,8 @@ Game::Game(RandomSource& random, SettingsStore& store)
                                machine.decimalSeparator);
     recall_->show();
     CentreOn(*recall_, window);
+    // With the focus, as a reader expects of a window that opens (no window manager gives it one).
+    recall_->activateWindow();
     ReturnOnClose(recall_);
   };
   sitting_.start();
@@ -57,6 +59,7 @@ Game::Game(RandomSource& random, SettingsStore& store)
     });
     dialog->open();
     CentreOn(*dialog, window);
+    dialog->activateWindow();
     ReturnOnClose(dialog);
   };
   reality_.setInterval(1000);
@@ -149,6 +152,8 @@ void Game::ShowStatistics() {
   statistics_ = new StatisticsWindow(series, measured, sitting, machine.decimalSeparator);
   statistics_->show();
   CentreOn(*statistics_, window);
+  // With the focus, as a reader expects of a window that opens (no window manager gives it one).
+  statistics_->activateWindow();
   ReturnOnClose(statistics_);
 }
 

@@ -107,6 +107,8 @@ SoundButton::SoundButton(QWidget* parent) : QWidget(parent) {
 }
 
 void SoundButton::ShowOn(bool on) {
+  // Asked every frame: only a change repaints and notifies.
+  if (on == on_ && !toolTip().isEmpty()) return;
   on_ = on;
   setToolTip(on ? QStringLiteral("Sound is on: click or press M to mute") : QStringLiteral("Sound is off: click or press M for sound"));
   setAccessibleDescription(on ? QStringLiteral("on") : QStringLiteral("off"));

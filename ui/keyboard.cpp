@@ -81,17 +81,28 @@ void MainWindow::FocusedOut(QObject* watched, const QFocusEvent& e) {
   keyPressed_ = w;
 }
 
+// A button that goes disabled for a moment of play keeps the focus: passed
+// on, a screen reader would call out each button it passed through.
+bool MainWindow::focusNextPrevChild(bool next) {
+  if (QWidget* f = focusWidget(); !tabbing_ && f && f != this && f->isVisible() && !f->isEnabled()) return true;
+  return QWidget::focusNextPrevChild(next);
+}
+
 bool MainWindow::Shown(const QWidget* w) const { return w && w->isVisibleTo(this) && w->isEnabled(); }
 
 void MainWindow::PressByKeyboard(PictureButton* button) {
   // Only the button that shows the focus frame: a focus Qt passed on unseen presses nothing.
-  if (!KeyboardFocus(button)) return;
+  if (!KeyboardFocus(button) || !Shown(button)) return;
   keyPressed_ = button;
+  if (button == Widget({C::autoplayon})) autoplayByKeyboard_ = true;
   button->Press();
   SettleKeyboardFocus();
 }
 
 void MainWindow::SettleKeyboardFocus() {
+  HoldAutoplayFocus();
+  // A framed button that went away while the focus stayed with it.
+  if (QWidget* f = focusWidget(); !keyPressed_ && f && f != this && KeyboardFocus(f) && !Shown(f)) keyPressed_ = f;
   if (!keyPressed_ || !loop_.Idle() || ShutDown()) return;
   if (released_ && !(QGuiApplication::mouseButtons() & Qt::LeftButton)) ApplyRelease();
   QWidget* pressed = std::exchange(keyPressed_, nullptr);
@@ -100,8 +111,33 @@ void MainWindow::SettleKeyboardFocus() {
   if (Shown(pressed)) return FocusByKeyboard(pressed);
   if (pressed == Widget({C::autoplayon}) && Shown(Widget({C::autoplayoff}))) return FocusByKeyboard(Widget({C::autoplayoff}));
   if (pressed == Widget({C::autoplayoff}) && Shown(Widget({C::autoplayon}))) return FocusByKeyboard(Widget({C::autoplayon}));
-  for (ControlRef c : kFallback)
+  for (ControlRef c : kFallback) {
+    // Before INSERT CREDIT, which Enter would press unasked: the next spin, while the credit pays for it.
+    if (c.id == C::coinsin && Shown(NextPlay())) return FocusByKeyboard(NextPlay());
     if (Shown(Widget(c))) return FocusByKeyboard(Widget(c));
+  }
+}
+
+// The PLAY button last used, or the one for the lines played now.
+QWidget* MainWindow::NextPlay() const {
+  if (!machine_ || machine_->p.bank < machine_->TotalBet()) return nullptr;
+  if (lastPlay_) return lastPlay_;
+  constexpr int kLines[] = {1, 5, 10, 15, 25};
+  for (int i = 0; i < 5; ++i)
+    if (kLines[i] == machine_->m.linesplayed) return Widget({C::paylines, i + 1});
+  return nullptr;
+}
+
+// Autoplay started by the keyboard: AUTO OFF, the one thing the player may
+// press meanwhile, holds the focus while it shows.
+void MainWindow::HoldAutoplayFocus() {
+  if (!autoplayByKeyboard_ || !machine_ || ShutDown()) return;
+  if (machine_->m.autoplaying == 0 && !loop_.Asking()) {
+    if (loop_.Idle()) autoplayByKeyboard_ = false;
+    return;
+  }
+  QWidget* off = Widget({C::autoplayoff});
+  if (Shown(off) && (focusWidget() != off || !KeyboardFocus(off))) FocusByKeyboard(off);
 }
 
 // Escape closes the side menu, the arrows walk it.

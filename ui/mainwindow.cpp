@@ -300,7 +300,10 @@ void MainWindow::Click(ControlRef button, std::function<void()> click) {
 
 void MainWindow::WireActions() {
   for (int i = 1; i <= 5; ++i) {
-    Hold({C::paylines, i}, [this, i] { Act(machine_->PaylinesDown(i)); }, {C::paylines, i});
+    Hold({C::paylines, i}, [this, i] {
+      lastPlay_ = Widget({C::paylines, i});
+      Act(machine_->PaylinesDown(i));
+    }, {C::paylines, i});
     Hold({C::betperline, i}, [this, i] { Act([this, i] { machine_->BetperlineDown(i); }); }, {C::betperline, i});
   }
   Hold({C::coinsin}, [this] { Act(machine_->CoinsinDown()); }, {C::coinsin});
@@ -351,7 +354,10 @@ QString MainWindow::PictureName(ImageRef image) {
 QPixmap MainWindow::Picture(ImageRef image) { return Picture(PictureName(image)); }
 
 void MainWindow::Show(ControlRef c, bool visible) {
-  if (QWidget* w = Widget(c)) w->setVisible(visible);
+  QWidget* w = Widget(c);
+  const bool changed = w && w->isHidden() == visible;
+  if (w) w->setVisible(visible);
+  Watch(c, visible, changed);
   if (c.id == C::menupic) moreMenu_->setVisible(visible);
   // EXIT PAYS shows exactly while the pay table does: the return goes with it.
   if (c.id == C::btnunloadpays) {
@@ -389,10 +395,13 @@ void MainWindow::SetTextColor(ControlRef c, Rgb colour) {
 }
 
 void MainWindow::SetPicture(ControlRef c, ImageRef image) {
+  if (c.id == C::piccardholder) SetCard(image.index);
   if (auto* item = dynamic_cast<PictureItem*>(Widget(c))) item->SetPicture(image.index == 0 ? QString() : PictureName(image));
 }
 
 void MainWindow::Move(ControlRef c, int left, int top) {
+  // The banner goes to the winning lane once the race is decided.
+  if (c.id == C::winner && machine_) raceLane_ = machine_->m.lastjackpot - 1;
   if (QWidget* w = Widget(c)) Place(w, logical_.at(w).translated(Px(left) - logical_.at(w).x(), Px(top) - logical_.at(w).y()));
 }
 
@@ -426,6 +435,7 @@ void MainWindow::ToggleSound() {
   if (!machine_ || ShutDown()) return;
   if (onToggleSound) onToggleSound();
   sound_->ShowOn(machine_->SoundOn());
+  Say(machine_->SoundOn() ? QStringLiteral("Sound on.") : QStringLiteral("Sound off."));
 }
 
 // Keys of the window itself, before the game's key handler: they never count

@@ -100,6 +100,7 @@ class MainWindow final : public QWidget, public Controls {
   void closeEvent(QCloseEvent* e) override;
   void changeEvent(QEvent* e) override;
   bool eventFilter(QObject* watched, QEvent* e) override;
+  bool focusNextPrevChild(bool next) override;
 
  private:
   static int Key(ControlRef c) { return static_cast<int>(c.id) * 64 + c.index; }
@@ -146,12 +147,22 @@ class MainWindow final : public QWidget, public Controls {
   // After a press by Enter has run: the focus on that button, or on the next
   // choice when the press took it away.
   void SettleKeyboardFocus();
+  QWidget* NextPlay() const;
+  void HoldAutoplayFocus();
   bool MenuKey(const QKeyEvent& key);
   // Screen readers (speech.cpp).
   void BuildSpeech();
   void Spoke(ControlRef c, QWidget* w, const QString& text);
   void DescribeReels();
   void Announce();
+  // Says a line through the notification, with any other of the same moment.
+  void Say(const QString& line);
+  void SayNow();
+  QString CreditLine() const;
+  // A control shown or hidden, as far as it is news to a listener.
+  void Watch(ControlRef c, bool visible, bool changed);
+  void SetCard(int card);
+  void SayFreeSpin(const QString& left);
 
   Machine* machine_ = nullptr;
   std::map<int, QWidget*> widgets_;
@@ -178,8 +189,23 @@ class MainWindow final : public QWidget, public Controls {
   QPointer<Popup> popup_;
   // The framed button Enter pressed, or the game took away, until the focus settles.
   QPointer<QWidget> keyPressed_;
-  QLabel* status_ = nullptr;  // its name is the latest announcement
+  QPointer<QWidget> lastPlay_;  // the PLAY button last pressed
+  bool autoplayByKeyboard_ = false;
+  QWidget* status_ = nullptr;  // the notification; its name is the latest announcement
   QTimer announce_;  // the announcement, once the round has settled
+  QTimer say_;
+  QStringList said_;  // lines waiting to be said together
+  int card_ = 0;      // the gamble's card drawn last
+  int raceLane_ = 0;  // the race's winning lane until its prize is paid
+  bool gambling_ = false;
+  bool seriesEnded_ = false;
+  int awarded_ = 0;  // free spins of the series told so far
+  QString lastLeft_;  // the spins left told last
+  QString lastBet_;   // the total bet told last
+  QString lastWin_;   // WIN as last written
+  bool inserting_ = false;  // credit asked for, until the meter shows it
+  bool inserted_ = false;
+  std::int32_t insertedFrom_ = 0;
 };
 
 }  // namespace tavvy::ui

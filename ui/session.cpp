@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLocalSocket>
 #include <QSocketNotifier>
 #include <QStandardPaths>
@@ -19,6 +20,7 @@
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <xcb/xcb.h>
 #include <xcb/xproto.h>
 
 namespace tavvy::ui {
@@ -65,6 +67,13 @@ class DestroyWatch final : public QAbstractNativeEventFilter {
   bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
     if (type != "xcb_generic_event_t") return false;
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if ((event->response_type & 0x7f) == XCB_CLIENT_MESSAGE) {
+      // The close box: Qt drops it while a notice is open over the window.
+      const auto* asked = static_cast<const xcb_client_message_event_t*>(message);
+      if (asked->window == window_.internalWinId() && asked->format == 32 && asked->data.data32[0] == DeleteWindow() && quit_)
+        std::exchange(quit_, nullptr)();
+      return false;
+    }
     if ((event->response_type & 0x7f) != XCB_DESTROY_NOTIFY) return false;
     const auto* destroyed = static_cast<const xcb_destroy_notify_event_t*>(message);
     if (destroyed->window == window_.internalWinId() && quit_) std::exchange(quit_, nullptr)();
@@ -72,6 +81,18 @@ class DestroyWatch final : public QAbstractNativeEventFilter {
   }
 
  private:
+  static xcb_atom_t DeleteWindow() {
+    static const xcb_atom_t atom = [] {
+      auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+      if (!x11) return xcb_atom_t{XCB_ATOM_NONE};
+      xcb_connection_t* c = x11->connection();
+      xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, 16, "WM_DELETE_WINDOW"), nullptr);
+      const xcb_atom_t found = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+      std::free(reply);
+      return found;
+    }();
+    return atom;
+  }
   QWidget& window_;
   std::function<void()> quit_;
 };

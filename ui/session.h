@@ -59,7 +59,8 @@ void QuitOnSignals(QObject* owner, std::function<void()> quit);
 void OnAbruptEnd(std::function<void()> last);
 
 // Runs `quit` when another program destroys the window's X11 window: the
-// toolkit would go on without it, with no window and nothing saved.
+// toolkit would go on without it, with no window and nothing saved. Also
+// when the close box is clicked while a notice blocks the window.
 void QuitWhenDestroyed(QWidget& window, std::function<void()> quit);
 
 }  // namespace tavvy::ui

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 
 #include "windows/placement.h"
@@ -36,12 +37,16 @@ QDialog* OpenNotice(QWidget& game, const QString& text) {
   ok->setDefault(true);
   ok->setMinimumWidth(96);
   column->addWidget(ok, 0, Qt::AlignHCenter);
+  // Orca names an alert and its focused button, not the words in it: they go
+  // with the button, said once, without the rows of dots drawn around them.
+  ok->setAccessibleDescription(QString(text).replace(QRegularExpression(QStringLiteral("\\.{3,}")), QStringLiteral(" ")).simplified());
   QObject::connect(ok, &QPushButton::clicked, notice, &QDialog::accept);
   notice->adjustSize();
   notice->setFixedSize(notice->size());
   ok->setFocus();
   notice->open();
   CentreOn(*notice, game);
+  notice->activateWindow();
   return notice;
 }
 

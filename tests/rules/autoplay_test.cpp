@@ -23,6 +23,8 @@ TEST(AutoplayLimits, EachLimitEndsAutoplayAndNoneKeepsItGoing) {
       {"none", [](Player&) {}, {kWin10}, 30, nullptr},
       {"after 10 spins", [](Player& p) { p.autostopspins = 10; }, {kNoWin}, 10,
        "Autoplay stopped after 10 spins, the limit you set."},
+      {"after 1 spin", [](Player& p) { p.autostopspins = 1; }, {kNoWin}, 1,
+       "Autoplay stopped after 1 spin, the limit you set."},
       {"balance fallen by 100", [](Player& p) { p.autostoploss = 100; }, {kNoWin}, 4,
        "Autoplay stopped: the balance fell by $ 1 since it began, reaching your limit of $ 1."},
       {"a win above 200", [](Player& p) { p.autostopwin = 200; }, {kNoWin, kNoWin, kWin250, kNoWin}, 3,

@@ -25,9 +25,9 @@ def objects(root):
             yield from objects(child)
 
 
-def find(root, name, role='push button'):
+def find(root, name, role='push button', prefix=False):
     for o in objects(root):
-        if o.name == name and o.getRoleName() == role:
+        if (o.name.startswith(name) if prefix else o.name == name) and o.getRoleName() == role:
             return o
     sys.exit(f'no {role} named {name!r}')
 
@@ -42,19 +42,38 @@ def check(ok, what):
 
 
 game = application()
-credit = find(game, 'Credit', 'label')
-check(credit.description == '0', f'credit read with its caption: {credit.description!r}')
+credit = find(game, 'Credit ', 'label', prefix=True)
+# Flat review reads names, not descriptions: the value is in the name.
+check(credit.name == 'Credit 0' and credit.description == '0', f'credit read with its caption: {credit.name!r}')
 unnamed = [o.description for o in objects(game) if o.getRoleName() == 'push button' and not o.name]
 check(not unnamed, f'every button named (unnamed: {unnamed})')
 
+# At rest nothing may notify more than once a second: a reader would hear a flood.
+events = {}
+
+
+def count(e):
+    if e.source is not None:
+        key = f'{e.source.getRoleName()} {e.source.name!r} {e.type}'
+        events[key] = events.get(key, 0) + 1
+
+
+pyatspi.Registry.registerEventListener(count, 'object', 'window')
+GLib.timeout_add(3000, pyatspi.Registry.stop)
+pyatspi.Registry.start()
+pyatspi.Registry.deregisterEventListener(count, 'object', 'window')
+busy = {k: n for k, n in events.items() if n > 3}
+check(not busy, f'at rest, no object notifies more than once a second: {busy}')
+
+# Results are said by a notification that shows anew for each message.
 heard = []
 pyatspi.Registry.registerEventListener(
-    lambda e: heard.append(e.source.name) if e.source is not None and e.source.getRoleName() == 'label' else None,
+    lambda e: heard.append(e.source.name) if e.source is not None and e.source.getRoleName() == 'notification' else None,
     'object:property-change:accessible-name')
 # Listening keeps the client's cached descriptions, the meters' values, fresh.
 pyatspi.Registry.registerEventListener(lambda e: None, 'object:property-change:accessible-description')
 steps = [lambda: find(game, 'Insert credit').queryAction().doAction(0),
-         lambda: check(credit.description == '5000', f'credit after insert: {credit.description!r}'),
+         lambda: check(credit.name == 'Credit 5000', f'credit after insert: {credit.name!r}'),
          lambda: find(game, 'Play 25 lines').queryAction().doAction(0)]
 
 
@@ -72,8 +91,9 @@ def step():
 GLib.timeout_add(1500, step)
 GLib.timeout_add(20000, pyatspi.Registry.stop)
 pyatspi.Registry.start()
-check(any('Credit' in h for h in heard), f'the spin announced: {heard}')
-reels = [find(game, f'Reel {r}', 'filler').description for r in range(1, 6)]
+check(any('Credit inserted' in h for h in heard), f'the credit inserted announced: {heard}')
+check(any('Credit 4975' in h or 'Win' in h for h in heard), f'the spin announced: {heard}')
+reels = [find(game, f'Reel {r}: ', 'filler', prefix=True).name for r in range(1, 6)]
 check(all(len(r.split(', ')) == 3 for r in reels), f'each reel tells its three symbols: {reels}')
 
 

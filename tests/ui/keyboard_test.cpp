@@ -237,6 +237,8 @@ class KeyboardTest : public QObject {
     QTRY_COMPARE(machine.p.bank, bank - bet + 2 * win);
     DO(WaitForPlay("win taken"));
     DO(CheckFocus("win taken"));
+    // On the next spin, not on INSERT CREDIT, which Enter would press unasked.
+    QCOMPARE(Focus(), W({Ctl::paylines, 5}));
 
     // Every entry of the side menu, opened and left again.
     for (const MenuEntry& entry : kEntries) {
@@ -288,6 +290,29 @@ class KeyboardTest : public QObject {
     QTRY_COMPARE(QApplication::activeWindow(), &game_->window);
     DO(WaitForPlay("options left"));
     DO(CheckFocus("options left"));
+
+    // Autoplay by Enter to a limit of two spins: AUTO OFF holds the focus
+    // throughout, and after the notice that says why it stopped, Escape
+    // leaves the keyboard on the game.
+    if (machine.p.bank < 2 * machine.TotalBet()) {
+      DO(TabTo(W({Ctl::coinsin})));
+      DO(Enter(W({Ctl::coinsin})));
+    }
+    machine.p.autostopspins = 2;
+    machine.m.autoplaynotice = -1;
+    for (int i = 0; i < 2; ++i) random_.QueueSpin({2, 1, 2, 1, 7});
+    DO(TabTo(W({Ctl::autoplayon})));
+    QTest::keyClick(W({Ctl::autoplayon}), Qt::Key_Return);
+    QWidget* off = W({Ctl::autoplayoff});
+    QVERIFY(Until([&] { return machine.m.autoplaying != 0 && off->isVisible(); }));
+    for (const int spins = machine.p.games; machine.m.autoplaying != 0 && machine.p.games < spins + 2; QTest::qWait(20))
+      QTRY_VERIFY2(machine.m.autoplaying == 0 || (Focus() == off && Seen(off)), qPrintable(Describe(Focus())));
+    QTRY_VERIFY_WITH_TIMEOUT(OpenWindow("notice"), 20000);
+    QTest::keyClick(Focus(), Qt::Key_Escape);
+    QTRY_VERIFY(!OpenWindow("notice"));
+    machine.p.autostopspins = 0;
+    DO(WaitForPlay("autoplay stopped"));
+    DO(CheckFocus("autoplay stopped"));
 
     // EXIT from the side menu ends the game.
     DO(TabTo(W({Ctl::btnmenu})));

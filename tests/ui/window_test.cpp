@@ -635,7 +635,7 @@ class WindowTest : public QObject {
   }
 
   // The reality check, once its minutes have passed and only between spins:
-  // a notice in the game's look, said to a screen reader, that holds
+  // a notice in the game's look, said to a screen reader once, that holds
   // autoplay until Enter answers it. AUTO ON is tagged while a limit is set.
   void realityCheckHoldsAutoplay() {
     tavvy::Machine& machine = game_->machine;
@@ -667,7 +667,8 @@ class WindowTest : public QObject {
     game_->CheckReality(kHour + 15 * 60'000 + 1000);
     QTRY_VERIFY(notice());
     QVERIFY(notice()->accessibleDescription().startsWith("Reality check"));
-    QCOMPARE(game_->window.findChild<QLabel*>("status")->accessibleName(), notice()->accessibleDescription());
+    // The reader says a dialog as it opens: the notification must not say it again.
+    QVERIFY(game_->window.findChild<QWidget*>("status")->accessibleName() != notice()->accessibleDescription());
     QTest::qWait(1500);
     QCOMPARE(machine.p.games, games);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
