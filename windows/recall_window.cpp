@@ -15,6 +15,7 @@
 #include "rules/linedisplay.h"
 #include "rules/numbers.h"
 #include "rules/tables.h"
+#include "windows/placement.h"
 
 namespace tavvy {
 namespace {
@@ -242,11 +243,7 @@ RecallWindow::RecallWindow(std::vector<RoundRecord> rounds, char decimalSeparato
   setWindowTitle(QStringLiteral("Last Games"));
   setAttribute(Qt::WA_DeleteOnClose);
   setFixedSize(kWidth, kHeight);
-  QPalette colours = palette();
-  colours.setColor(QPalette::Window, Qt::black);
-  colours.setColor(QPalette::WindowText, Qt::white);
-  setPalette(colours);
-  setAutoFillBackground(true);
+  PaintBlack(*this);
   heading_ = new QLabel(this);
   heading_->setObjectName(QStringLiteral("heading"));
   heading_->setGeometry(16, 10, kWidth - 32, 30);

@@ -209,11 +209,7 @@ StatisticsWindow::StatisticsWindow(const Series& series, const Measured& measure
   setWindowTitle(QStringLiteral("Statistics"));
   setAttribute(Qt::WA_DeleteOnClose);
   setFixedSize(640, 520);
-  QPalette colours = palette();
-  colours.setColor(QPalette::Window, Qt::black);
-  colours.setColor(QPalette::WindowText, Qt::white);
-  setPalette(colours);
-  setAutoFillBackground(true);
+  PaintBlack(*this);
   heading_ = new QLabel(this);
   heading_->setObjectName(QStringLiteral("heading"));
   heading_->setGeometry(16, 10, 608, 28);

@@ -326,4 +326,4 @@ class KeyboardTest : public QObject {
 };
 
 QTEST_MAIN(KeyboardTest)
-#include "keyboard_test.moc"
+#include "tests/ui/keyboard_test.moc"

@@ -5,10 +5,7 @@
 set -eu
 game=$1
 here=$(dirname "$0")
-scratch=$(mktemp -d)
-mkdir -m 700 "$scratch/config" "$scratch/runtime"
-export XDG_CONFIG_HOME="$scratch/config" XDG_RUNTIME_DIR="$scratch/runtime" HOME="$scratch"
-export SDL_AUDIODRIVER=dummy QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+. "$here/desktop.sh"
 # Speech to nowhere: a module that runs `true`, audio to ALSA's null device.
 mkdir -p "$scratch/config/speech-dispatcher/modules"
 cat > "$scratch/config/speech-dispatcher/speechd.conf" <<'CONF'
@@ -21,11 +18,7 @@ GenericExecuteSynth "true"
 AddVoice "en" "MALE1" "en"
 CONF
 printf 'pcm.!default { type null }\n' > "$scratch/.asoundrc"
-exec 3<> "$scratch/display"
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 50); do [ -s "$scratch/display" ] && break; sleep 0.1; done
-export DISPLAY=:$(head -n1 "$scratch/display")
+start_desktop
 "$game" >"$scratch/game.log" 2>&1 &
 pid=$!
 orca=
@@ -36,10 +29,8 @@ cleanup() {
   # Orca spawned it; it outlives Orca.
   speechd="$XDG_RUNTIME_DIR/speech-dispatcher/pid/speech-dispatcher.pid"
   [ -s "$speechd" ] && kill "$(cat "$speechd")" 2>/dev/null || true
-  kill "$xvfb" 2>/dev/null || true
-  wait "$xvfb" 2>/dev/null || true
   [ -n "${ORCA_KEEP_LOG:-}" ] && cp "$scratch/orca.log" "$ORCA_KEEP_LOG"
-  rm -rf "$scratch"
+  stop_desktop
 }
 trap cleanup EXIT
 /usr/bin/python3 "$here/orca_check.py" "$scratch/orca.log" "$pid" &

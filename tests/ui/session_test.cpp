@@ -296,4 +296,4 @@ class SessionTest : public QObject {
 };
 
 QTEST_GUILESS_MAIN(SessionTest)
-#include "session_test.moc"
+#include "tests/ui/session_test.moc"

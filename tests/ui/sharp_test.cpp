@@ -163,4 +163,4 @@ int main(int argc, char* argv[]) {
   return QTest::qExec(&test, argc, argv);
 }
 
-#include "sharp_test.moc"
+#include "tests/ui/sharp_test.moc"

@@ -760,4 +760,4 @@ class WindowTest : public QObject {
 };
 
 QTEST_MAIN(WindowTest)
-#include "window_test.moc"
+#include "tests/ui/window_test.moc"

@@ -235,4 +235,4 @@ class AboutTest : public QObject {
 };
 
 QTEST_MAIN(AboutTest)
-#include "about_test.moc"
+#include "tests/windows/about_test.moc"
