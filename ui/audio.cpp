@@ -7,11 +7,13 @@
 #include <QStandardPaths>
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace tavvy::ui {
 namespace {
@@ -51,35 +53,79 @@ class QuietStderr {
   int saved_;
 };
 
+// The sound library, loaded with its decoders and synthesiser the first time
+// sound is to be heard: linked in, those libraries alone cost a silent game
+// some megabytes of memory.
+struct Mixer {
+#define TAVVY_MIXER_CALLS(X)                                                                                     \
+  X(SDL_SetHint) X(SDL_Init) X(SDL_Quit) X(SDL_GetError) X(SDL_RWFromConstMem) X(Mix_Init) X(Mix_Quit)            \
+  X(Mix_SetSoundFonts) X(Mix_OpenAudio) X(Mix_CloseAudio) X(Mix_AllocateChannels) X(Mix_LoadWAV_RW)             \
+  X(Mix_PlayChannel) X(Mix_HaltChannel) X(Mix_FreeChunk) X(Mix_LoadMUS) X(Mix_PlayMusic) X(Mix_HaltMusic)        \
+  X(Mix_FreeMusic) X(Mix_PlayingMusic)
+#define TAVVY_MIXER_POINTER(name) decltype(&::name) name = nullptr;
+  TAVVY_MIXER_CALLS(TAVVY_MIXER_POINTER)
+#undef TAVVY_MIXER_POINTER
+  std::string missing;  // what could not be loaded; empty when all is there
+};
+
+const Mixer& LoadMixer() {
+  static const Mixer mixer = [] {
+    Mixer m;
+    void* library = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+    if (!library) {
+      m.missing = dlerror();
+      return m;
+    }
+#define TAVVY_MIXER_RESOLVE(name)                                       \
+  m.name = reinterpret_cast<decltype(&::name)>(dlsym(library, #name)); \
+  if (!m.name) m.missing = #name;
+    TAVVY_MIXER_CALLS(TAVVY_MIXER_RESOLVE)
+#undef TAVVY_MIXER_RESOLVE
+    return m;
+  }();
+  return mixer;
+}
+
+// Only called once the device is open, so every call is there.
+const Mixer& Sdl() { return LoadMixer(); }
+
 }  // namespace
 
 bool AudioDevice::Ready() {
   if (state_ != State::untried) return state_ == State::open;
   if (soundOn && !soundOn()) return false;
+  const Mixer* sdl = &LoadMixer();
+  if (!sdl->missing.empty()) {
+    std::fprintf(stderr, "tavvyslots: no sound library (%s); playing on in silence.\n", sdl->missing.c_str());
+    state_ = State::missing;
+    return false;
+  }
   bool opened = false;
   {
     const QuietStderr quiet;
     // Otherwise SDL swallows SIGTERM and a polite kill is ignored.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    Mix_Init(MIX_INIT_MID);
-    Mix_SetSoundFonts(SoundFont());
-    opened = SDL_Init(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+    sdl->SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    sdl->Mix_Init(MIX_INIT_MID);
+    sdl->Mix_SetSoundFonts(SoundFont());
+    opened = sdl->SDL_Init(SDL_INIT_AUDIO) == 0 && sdl->Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
   }
   if (!opened) {
-    std::fprintf(stderr, "tavvyslots: no sound device (%s); playing on in silence.\n", SDL_GetError());
+    std::fprintf(stderr, "tavvyslots: no sound device (%s); playing on in silence.\n", sdl->SDL_GetError());
     state_ = State::missing;
+    sdl->Mix_Quit();
+    sdl->SDL_Quit();
     return false;
   }
-  Mix_AllocateChannels(1);
+  sdl->Mix_AllocateChannels(1);
   state_ = State::open;
   return true;
 }
 
 AudioDevice::~AudioDevice() {
-  if (state_ == State::untried) return;
-  if (state_ == State::open) Mix_CloseAudio();
-  Mix_Quit();
-  SDL_Quit();
+  if (state_ != State::open) return;
+  Sdl().Mix_CloseAudio();
+  Sdl().Mix_Quit();
+  Sdl().SDL_Quit();
 }
 
 SdlSound::SdlSound(AudioDevice& device) : device_(device) {
@@ -93,24 +139,25 @@ SdlSound::SdlSound(AudioDevice& device) : device_(device) {
 }
 
 SdlSound::~SdlSound() {
-  if (device_.Open()) Mix_HaltChannel(-1);
+  if (!device_.Open()) return;
+  Sdl().Mix_HaltChannel(-1);
   for (Mix_Chunk* chunk : clips_)
-    if (chunk) Mix_FreeChunk(chunk);
+    if (chunk) Sdl().Mix_FreeChunk(chunk);
 }
 
 void SdlSound::Start(Clip c, int loops) {
   const int i = static_cast<int>(c);
   if (!device_.Ready()) return;
   if (!clips_[i] && !bytes_[i].isEmpty())
-    clips_[i] = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes_[i].data(), static_cast<int>(bytes_[i].size())), 1);
-  if (clips_[i]) Mix_PlayChannel(kChannel, clips_[i], loops);
+    clips_[i] = Sdl().Mix_LoadWAV_RW(Sdl().SDL_RWFromConstMem(bytes_[i].data(), static_cast<int>(bytes_[i].size())), 1);
+  if (clips_[i]) Sdl().Mix_PlayChannel(kChannel, clips_[i], loops);
 }
 
 void SdlSound::Play(Clip c) { Start(c, 0); }
 void SdlSound::PlayLooped(Clip c) { Start(c, -1); }
 
 void SdlSound::Stop() {
-  if (device_.Open()) Mix_HaltChannel(kChannel);
+  if (device_.Open()) Sdl().Mix_HaltChannel(kChannel);
 }
 
 SdlMusic::SdlMusic(AudioDevice& device, const ScratchMusicFile& scratch) : device_(device), scratch_(scratch) {}
@@ -125,22 +172,22 @@ void SdlMusic::Open() { open_ = !scratch_.Path().isEmpty(); }
 // loads nothing.
 void SdlMusic::Prepare() {
   if (!device_.Open() || scratch_.Path().isEmpty() || music_ || loading_.valid()) return;
-  loading_ = std::async(std::launch::async, [path = QFile::encodeName(scratch_.Path())] { return Mix_LoadMUS(path.constData()); });
+  loading_ = std::async(std::launch::async, [path = QFile::encodeName(scratch_.Path())] { return Sdl().Mix_LoadMUS(path.constData()); });
 }
 
 _Mix_Music* SdlMusic::Music() {
   if (loading_.valid()) music_ = loading_.get();
-  if (!music_ && open_) music_ = Mix_LoadMUS(QFile::encodeName(scratch_.Path()).constData());
+  if (!music_ && open_ && device_.Open()) music_ = Sdl().Mix_LoadMUS(QFile::encodeName(scratch_.Path()).constData());
   return music_;
 }
 
 void SdlMusic::Play() {
   if (!open_ || !device_.Ready()) return;
-  if (_Mix_Music* music = Music(); music && !Mix_PlayingMusic()) Mix_PlayMusic(music, 0);
+  if (_Mix_Music* music = Music(); music && !Sdl().Mix_PlayingMusic()) Sdl().Mix_PlayMusic(music, 0);
 }
 
 void SdlMusic::Stop() {
-  if (music_) Mix_HaltMusic();
+  if (music_) Sdl().Mix_HaltMusic();
 }
 
 // Releases the device, and the soundfont with it, until the next series.
@@ -148,8 +195,8 @@ void SdlMusic::Close() {
   open_ = false;
   if (loading_.valid()) music_ = loading_.get();
   if (!music_) return;
-  Mix_HaltMusic();
-  Mix_FreeMusic(music_);
+  Sdl().Mix_HaltMusic();
+  Sdl().Mix_FreeMusic(music_);
   music_ = nullptr;
 }
 
