@@ -215,6 +215,8 @@ void Game::Start() {
   const QString point = QLocale::system().decimalPoint();
   if (point.size() == 1 && point.at(0).unicode() < 128) machine.decimalSeparator = static_cast<char>(point.at(0).unicode());
   StartUp(context);
+  // Start-up looked up every clip and copied the music out.
+  ReleaseResourcePages();
 }
 
 }  // namespace tavvy::ui

@@ -52,6 +52,7 @@ class SymbolCells {
     const bool twice = device > kCellPixels * 1.01;
     // Decoded for this only: the cells are what stays.
     QImage art(QStringLiteral(":/pictures/symbols/%1%2.png").arg(name, twice ? QStringLiteral("@2x") : QString()));
+    ReleaseResourcePages();
     art.setDevicePixelRatio(1);
     const int side = CellSide(device);
     QPixmap cell(side, side);

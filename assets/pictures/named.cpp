@@ -5,8 +5,53 @@
 #include <QHash>
 #include <QImageReader>
 #include <QPainter>
+#include <QResource>
+#include <link.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace tavvy {
+namespace {
+
+struct Pages {
+  std::uintptr_t begin = 0, end = 0;
+};
+
+// The read-only segment of the loaded program that holds `data`: mapped
+// from the file and never written, so its pages can always be dropped.
+Pages ReadOnlySegmentHolding(const void* data) {
+  struct Search {
+    std::uintptr_t at;
+    Pages found;
+  } search{reinterpret_cast<std::uintptr_t>(data), {}};
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, size_t, void* context) {
+        auto* s = static_cast<Search*>(context);
+        for (int i = 0; i < info->dlpi_phnum; ++i) {
+          const ElfW(Phdr)& segment = info->dlpi_phdr[i];
+          const std::uintptr_t begin = info->dlpi_addr + segment.p_vaddr;
+          if (segment.p_type != PT_LOAD || s->at < begin || s->at >= begin + segment.p_memsz) continue;
+          if (segment.p_flags == PF_R) s->found = {begin, begin + segment.p_filesz};
+          return 1;
+        }
+        return 0;
+      },
+      &search);
+  // Whole pages inside the segment only.
+  const std::uintptr_t page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+  Pages& p = search.found;
+  p.begin = (p.begin + page - 1) / page * page;
+  p.end = p.end / page * page;
+  return p.end > p.begin ? p : Pages{};
+}
+
+}  // namespace
+
+void ReleaseResourcePages() {
+  static const Pages pages = ReadOnlySegmentHolding(QResource(QStringLiteral(":/pictures/icon.png")).data());
+  if (pages.end > pages.begin)
+    madvise(reinterpret_cast<void*>(pages.begin), pages.end - pages.begin, MADV_DONTNEED);
+}
 
 QPixmap PictureNamed(const QString& name, bool twice) {
     static QHash<QString, QPixmap> cache;
@@ -14,6 +59,7 @@ QPixmap PictureNamed(const QString& name, bool twice) {
     auto it = cache.find(key);
     if (it == cache.end()) {
         QPixmap pixmap(QStringLiteral(":/pictures/%1.png").arg(key));
+        ReleaseResourcePages();
         if (twice) pixmap.setDevicePixelRatio(2);
         it = cache.insert(key, pixmap);
     }
@@ -23,7 +69,10 @@ QPixmap PictureNamed(const QString& name, bool twice) {
 QSize PictureSize(const QString& name) {
     static QHash<QString, QSize> sizes;
     auto it = sizes.find(name);
-    if (it == sizes.end()) it = sizes.insert(name, QImageReader(QStringLiteral(":/pictures/%1.png").arg(name)).size());
+    if (it == sizes.end()) {
+        it = sizes.insert(name, QImageReader(QStringLiteral(":/pictures/%1.png").arg(name)).size());
+        ReleaseResourcePages();
+    }
     return *it;
 }
 

@@ -26,4 +26,10 @@ QSize PictureSize(const QString& name);
 bool ShowsTwice(const QPainter& painter, double scale = 1.0);
 // A picture at its designed size, its top-left at `at`, sharp on any screen.
 void DrawPicture(QPainter& painter, QPointF at, const QString& name);
+// Hands back the pages of the program's file that hold the compiled-in
+// pictures and sounds, once what was read from them is decoded: any read
+// maps whole blocks of the file around it, and the kernel's large blocks
+// would keep megabytes of unused pictures resident. Pages read again later
+// come back from the file.
+void ReleaseResourcePages();
 }  // namespace tavvy
