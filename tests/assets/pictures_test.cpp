@@ -4,10 +4,14 @@
 #include <QDirIterator>
 #include <QGuiApplication>
 #include <QImage>
+#include <QResource>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <iterator>
 #include <memory>
 
@@ -104,6 +108,32 @@ TEST_F(Pictures, ResourceHoldsOnlyTheseTablesEachAlsoAtTwiceTheSize) {
         EXPECT_EQ(QImage(twin).size(), QImage(path).size() * 2) << twin.toStdString();
     }
     EXPECT_EQ(found, seriesPictures() + int(std::size(kNamed)));
+}
+
+// Whether the page holding `at` is mapped in this process (/proc/self/pagemap).
+bool Mapped(const void *at) {
+    const int fd = open("/proc/self/pagemap", O_RDONLY | O_CLOEXEC);
+    std::uint64_t entry = 0;
+    const auto page = reinterpret_cast<std::uintptr_t>(at) / static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const bool read = fd >= 0 && pread(fd, &entry, sizeof entry, static_cast<off_t>(page * sizeof entry)) == sizeof entry;
+    if (fd >= 0) close(fd);
+    return read && (entry >> 63) != 0;
+}
+
+// Handed back, the pictures' pages leave the process, and what is read
+// again comes back whole from the program's file.
+TEST_F(Pictures, PicturesReadAgainAfterTheirPagesAreHandedBack) {
+    const QStringList names{"background", "panel", "symbols/cat@2x", "strips/reel3"};
+    std::vector<QImage> before;
+    for (const QString &name : names) before.push_back(load(name));
+    const QResource background(":/pictures/background.png");
+    ASSERT_TRUE(Mapped(background.data() + background.size() / 2));
+    tavvy::ReleaseResourcePages();
+    EXPECT_FALSE(Mapped(background.data() + background.size() / 2));
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        EXPECT_FALSE(before[i].isNull()) << names[i].toStdString();
+        EXPECT_EQ(load(names[i]), before[i]) << names[i].toStdString();
+    }
 }
 
 // The strip pictures must show exactly the strips the machine plays.
