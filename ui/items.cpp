@@ -51,8 +51,7 @@ class SymbolCells {
     const double device = kCellPixels * scale_ * ratio_;
     const bool twice = device > kCellPixels * 1.01;
     // Decoded for this only: the cells are what stays.
-    QImage art(QStringLiteral(":/pictures/symbols/%1%2.png").arg(name, twice ? QStringLiteral("@2x") : QString()));
-    ReleaseResourcePages();
+    QImage art = ReadPicture(QStringLiteral(":/pictures/symbols/%1%2.png").arg(name, twice ? QStringLiteral("@2x") : QString()));
     art.setDevicePixelRatio(1);
     const int side = CellSide(device);
     QPixmap cell(side, side);

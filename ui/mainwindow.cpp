@@ -86,7 +86,7 @@ MainWindow::MainWindow() {
   // Before any control exists: naming one already makes its reader interface.
   InstallAccessibility();
   setWindowTitle(QStringLiteral("TavvySlots"));
-  setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
+  setWindowIcon(QIcon(QPixmap::fromImage(ReadPicture(QStringLiteral(":/pictures/icon.png")))));
   // The designed size; the player may enlarge (or shrink) it, and the whole
   // scene scales with it, keeping its shape.
   resize(kSceneWidth, kSceneHeight);

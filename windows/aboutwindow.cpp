@@ -74,7 +74,7 @@ AboutWindow::AboutWindow(Web web) : web_(std::move(web)) {
   setWindowTitle(QStringLiteral("Tavvy Slots"));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint);
-  setWindowIcon(QIcon(QStringLiteral(":/pictures/icon32.png")));
+  setWindowIcon(QIcon(QPixmap::fromImage(ReadPicture(QStringLiteral(":/pictures/icon32.png")))));
   setAttribute(Qt::WA_DeleteOnClose);
   setFixedSize(382, 178);
   QPalette colours = palette();

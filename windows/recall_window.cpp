@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 
+#include "assets/pictures/pictures.h"
 #include "rules/lanes.h"
 #include "rules/linedisplay.h"
 #include "rules/numbers.h"
@@ -184,8 +185,8 @@ class RecalledReels final : public QWidget {
     const QString key = name + QLatin1Char('/') + QString::number(side);
     auto it = made.find(key);
     if (it == made.end()) {
-      QPixmap source(QStringLiteral(":/pictures/symbols/%1%2.png").arg(name, ratio > 1 ? QStringLiteral("@2x") : QString()));
-      if (source.isNull()) source.load(QStringLiteral(":/pictures/symbols/%1.png").arg(name));
+      QPixmap source = QPixmap::fromImage(ReadPicture(QStringLiteral(":/pictures/symbols/%1%2.png").arg(name, ratio > 1 ? QStringLiteral("@2x") : QString())));
+      if (source.isNull()) source = QPixmap::fromImage(ReadPicture(QStringLiteral(":/pictures/symbols/%1.png").arg(name)));
       QPixmap sized = source.isNull() ? source : source.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
       sized.setDevicePixelRatio(ratio);
       it = made.insert(key, sized);

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QResource>
 #include <link.h>
+#include <memory>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -53,13 +54,31 @@ void ReleaseResourcePages() {
     madvise(reinterpret_cast<void*>(pages.begin), pages.end - pages.begin, MADV_DONTNEED);
 }
 
+namespace {
+
+// Told it is a PNG and not to guess: a reader that may guess first asks
+// every image plugin whether it reads the format, which loads them all (Qt
+// SVG and libjpeg with them) for pictures that are all PNG.
+std::unique_ptr<QImageReader> PngReader(const QString& path) {
+    auto reader = std::make_unique<QImageReader>(path, QByteArrayLiteral("png"));
+    reader->setAutoDetectImageFormat(false);
+    return reader;
+}
+
+}  // namespace
+
+QImage ReadPicture(const QString& path) {
+    const QImage picture = PngReader(path)->read();
+    ReleaseResourcePages();
+    return picture;
+}
+
 QPixmap PictureNamed(const QString& name, bool twice) {
     static QHash<QString, QPixmap> cache;
     const QString key = twice ? name + QStringLiteral("@2x") : name;
     auto it = cache.find(key);
     if (it == cache.end()) {
-        QPixmap pixmap(QStringLiteral(":/pictures/%1.png").arg(key));
-        ReleaseResourcePages();
+        QPixmap pixmap = QPixmap::fromImage(ReadPicture(QStringLiteral(":/pictures/%1.png").arg(key)));
         if (twice) pixmap.setDevicePixelRatio(2);
         it = cache.insert(key, pixmap);
     }
@@ -70,7 +89,7 @@ QSize PictureSize(const QString& name) {
     static QHash<QString, QSize> sizes;
     auto it = sizes.find(name);
     if (it == sizes.end()) {
-        it = sizes.insert(name, QImageReader(QStringLiteral(":/pictures/%1.png").arg(name)).size());
+        it = sizes.insert(name, PngReader(QStringLiteral(":/pictures/%1.png").arg(name))->size());
         ReleaseResourcePages();
     }
     return *it;

@@ -2,6 +2,7 @@
 // its twin of twice the pixels, ":/pictures/<name>@2x.png".
 #pragma once
 
+#include <QImage>
 #include <QPixmap>
 #include <QPointF>
 #include <QSize>
@@ -14,6 +15,8 @@ namespace tavvy {
 // (a static link would otherwise drop the data).
 void InitPictures();
 
+// A compiled-in picture by its resource path, decoded now and not kept.
+QImage ReadPicture(const QString& path);
 // A picture of the game by name ("buttons/coinsin"), at 1x or twice the
 // pixels (device pixel ratio 2); decoded when first asked for, then shared
 // by every window that shows it.
