@@ -11,6 +11,8 @@
 // - The cost of writing the player's record.
 // - The reels at scale 1, 2 and 3.6 beside the floor, a blit of the same
 //   windows (tools/bench/reels.cpp), and the game's CPU and paints at rest.
+// - A screen reader's wait on the real game at scale 3.6, at rest and
+//   autoplaying (tools/bench/atspi.cpp).
 // Each option of kOptions runs one part alone; the whole run starts itself
 // with them, a child for each part.
 #include <QApplication>
@@ -37,6 +39,7 @@
 #include "rules/speeds.h"
 #include "sim/fake_controls.h"
 #include "sim/xvfb.h"
+#include "tools/bench/atspi.h"
 #include "tools/bench/harness.h"
 #include "tools/bench/options.h"
 #include "tools/bench/reels.h"
@@ -47,7 +50,7 @@
 namespace {
 
 // In the order of kOptions.
-enum Part { kFirstPaint, kAnimation, kResponsiveness, kWrites, kStatistics, kReels, kReelsOnly, kIdle };
+enum Part { kFirstPaint, kAnimation, kResponsiveness, kWrites, kStatistics, kReels, kReelsOnly, kIdle, kAtspi };
 constexpr tavvy::bench::Option kOptions[] = {
     {"--first-paint", "one start-up of the game; prints \"paint <ms> rss <KiB>\""},
     {"--animation", "the reel animation's wall time against its frame pauses"},
@@ -57,6 +60,7 @@ constexpr tavvy::bench::Option kOptions[] = {
     {"--reels", "the reels' CPU a frame beside the blit floor, at this screen's scale"},
     {"--reels-only", "the reels at scale 1, 2 and 3.6 and the game at rest, alone"},
     {"--idle", "the game's CPU and paints at rest (TAVVY_BENCH_IDLE_SECONDS, 60)"},
+    {"--atspi", "a screen reader's wait on the game at scale 3.6, at rest and autoplaying"},
 };
 constexpr tavvy::bench::Usage kUsage{
     "tavvy-bench",
@@ -374,6 +378,7 @@ int AllFigures(bool reelsOnly) {
   tavvy::bench::ReelFigures(self, display);
   if (!display.isEmpty()) ChildFigures(self, kOptions[kIdle].flag, "the game at rest", QStringLiteral("xcb"), display);
   if (!reelsOnly) {
+    tavvy::bench::AtspiRun(self, kOptions[kAtspi].flag);
     Writes();
     tavvy::bench::StatisticsFigures();
   }
@@ -389,7 +394,7 @@ int main(int argc, char* argv[]) {
   sinceMain.start();
   const int part = tavvy::bench::ChosenOption(argc, argv, kUsage);
   // The whole run is offscreen; its children take the platform they are given.
-  if (part < 0 || part == kReelsOnly) qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (part < 0 || part == kReelsOnly || part == kAtspi) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   switch (part) {
     case kFirstPaint:
@@ -406,6 +411,8 @@ int main(int argc, char* argv[]) {
       return 0;
     case kReels:
       return tavvy::bench::ReelsRun();
+    case kAtspi:
+      return tavvy::bench::AtspiRun(QCoreApplication::applicationFilePath(), kOptions[kAtspi].flag);
     case kIdle: {
       const int seconds = qEnvironmentVariableIntValue("TAVVY_BENCH_IDLE_SECONDS");
       return tavvy::bench::IdleRun(seconds > 0 ? seconds : 60);
