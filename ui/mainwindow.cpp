@@ -372,18 +372,23 @@ bool MainWindow::Visible(ControlRef c) const {
   return w && !w->isHidden();
 }
 
+// The machine's 50 ms tick rewrites the jackpots and resyncs every gated
+// control at rest: what is unchanged costs nothing beyond the comparison.
 void MainWindow::Enable(ControlRef c, bool enabled) {
-  if (QWidget* w = Widget(c)) w->setEnabled(enabled);
+  QWidget* w = Widget(c);
+  if (w && w->testAttribute(Qt::WA_ForceDisabled) == enabled) w->setEnabled(enabled);
 }
 
 void MainWindow::SetText(ControlRef c, const std::string& text) {
   QWidget* w = Widget(c);
   const QString q = QString::fromStdString(text);
   if (auto* label = qobject_cast<QLabel*>(w)) {
-    label->setText(q);
-    // Self-sizing labels grow to the right from their left edge.
-    if (label->property(kAutoSize).toBool()) label->adjustSize();
-    if (label->property(kFit).toBool()) ScaleFont(label, scale_);
+    if (label->text() != q) {
+      label->setText(q);
+      // Self-sizing labels grow to the right from their left edge.
+      if (label->property(kAutoSize).toBool()) label->adjustSize();
+      if (label->property(kFit).toBool()) ScaleFont(label, scale_);
+    }
     Spoke(c, w, q);
   } else if (auto* button = qobject_cast<QPushButton*>(w)) {
     button->setText(q);
