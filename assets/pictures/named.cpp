@@ -6,6 +6,7 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QResource>
+#include <cstdint>
 #include <link.h>
 #include <memory>
 #include <sys/mman.h>
@@ -15,46 +16,36 @@ namespace tavvy {
 namespace {
 
 struct Pages {
-  std::uintptr_t begin = 0, end = 0;
+    std::uintptr_t begin = 0, end = 0;
 };
 
 // The read-only segment of the loaded program that holds `data`: mapped
 // from the file and never written, so its pages can always be dropped.
 Pages ReadOnlySegmentHolding(const void* data) {
-  struct Search {
-    std::uintptr_t at;
-    Pages found;
-  } search{reinterpret_cast<std::uintptr_t>(data), {}};
-  dl_iterate_phdr(
-      [](dl_phdr_info* info, size_t, void* context) {
-        auto* s = static_cast<Search*>(context);
-        for (int i = 0; i < info->dlpi_phnum; ++i) {
-          const ElfW(Phdr)& segment = info->dlpi_phdr[i];
-          const std::uintptr_t begin = info->dlpi_addr + segment.p_vaddr;
-          if (segment.p_type != PT_LOAD || s->at < begin || s->at >= begin + segment.p_memsz) continue;
-          if (segment.p_flags == PF_R) s->found = {begin, begin + segment.p_filesz};
-          return 1;
-        }
-        return 0;
-      },
-      &search);
-  // Whole pages inside the segment only.
-  const std::uintptr_t page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-  Pages& p = search.found;
-  p.begin = (p.begin + page - 1) / page * page;
-  p.end = p.end / page * page;
-  return p.end > p.begin ? p : Pages{};
+    struct Search {
+        std::uintptr_t at;
+        Pages found;
+    } search{reinterpret_cast<std::uintptr_t>(data), {}};
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* context) {
+            auto* s = static_cast<Search*>(context);
+            for (int i = 0; i < info->dlpi_phnum; ++i) {
+                const ElfW(Phdr)& segment = info->dlpi_phdr[i];
+                const std::uintptr_t begin = info->dlpi_addr + segment.p_vaddr;
+                if (segment.p_type != PT_LOAD || s->at < begin || s->at >= begin + segment.p_memsz) continue;
+                if (segment.p_flags == PF_R) s->found = {begin, begin + segment.p_filesz};
+                return 1;
+            }
+            return 0;
+        },
+        &search);
+    // Whole pages inside the segment only.
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    Pages& p = search.found;
+    p.begin = (p.begin + page - 1) / page * page;
+    p.end = p.end / page * page;
+    return p.end > p.begin ? p : Pages{};
 }
-
-}  // namespace
-
-void ReleaseResourcePages() {
-  static const Pages pages = ReadOnlySegmentHolding(QResource(QStringLiteral(":/pictures/icon.png")).data());
-  if (pages.end > pages.begin)
-    madvise(reinterpret_cast<void*>(pages.begin), pages.end - pages.begin, MADV_DONTNEED);
-}
-
-namespace {
 
 // Told it is a PNG and not to guess: a reader that may guess first asks
 // every image plugin whether it reads the format, which loads them all (Qt
@@ -66,6 +57,12 @@ std::unique_ptr<QImageReader> PngReader(const QString& path) {
 }
 
 }  // namespace
+
+void ReleaseResourcePages() {
+    static const Pages pages = ReadOnlySegmentHolding(QResource(QStringLiteral(":/pictures/icon.png")).data());
+    if (pages.end > pages.begin)
+        madvise(reinterpret_cast<void*>(pages.begin), pages.end - pages.begin, MADV_DONTNEED);
+}
 
 QImage ReadPicture(const QString& path) {
     const QImage picture = PngReader(path)->read();
