@@ -314,6 +314,30 @@ class KeyboardTest : public QObject {
     DO(WaitForPlay("autoplay stopped"));
     DO(CheckFocus("autoplay stopped"));
 
+    // AUTO OFF by Enter and the space bar in the same moment between
+    // autoplay's spins, while a tick of the game runs: the space bar plays
+    // one spin by hand.
+    for (int i = 0; i < 10; ++i) random_.QueueSpin({2, 1, 2, 1, 7});
+    DO(TabTo(W({Ctl::autoplayon})));
+    QTest::keyClick(W({Ctl::autoplayon}), Qt::Key_Return);
+    const int before = machine.p.games;
+    int games = 0;
+    game_->window.Loop().onSuspend = [&](tavvy::Scheduler::Suspension at) {
+      if (games || at.wait != tavvy::Scheduler::Wait::Events || machine.p.games <= before || !machine.m.autoplaying ||
+          machine.CurrentPhase() != tavvy::Phase::Ready || Focus() != off)
+        return;
+      games = machine.p.games;
+      QTest::keyClick(off, Qt::Key_Return);
+      QTest::keyClick(Focus(), Qt::Key_Space);
+    };
+    QVERIFY(Until([&] { return games > 0; }));
+    game_->window.Loop().onSuspend = nullptr;
+    QVERIFY2(Until([&] { return machine.p.games > games && Ready(); }, 5000), "the space bar was dropped");
+    QCOMPARE(machine.m.autoplaying, 0);
+    QCOMPARE(machine.p.games, games + 1);
+    DO(WaitForPlay("spun after AUTO OFF"));
+    DO(CheckFocus("spun after AUTO OFF"));
+
     // EXIT from the side menu ends the game.
     DO(TabTo(W({Ctl::btnmenu})));
     DO(Enter(W({Ctl::btnmenu})));
