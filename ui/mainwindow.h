@@ -21,6 +21,7 @@ namespace tavvy {
 class Machine;
 class PictureItem;
 class PictureButton;
+class Herald;
 }
 
 namespace tavvy::ui {
@@ -191,7 +192,7 @@ class MainWindow final : public QWidget, public Controls {
   QPointer<QWidget> keyPressed_;
   QPointer<QWidget> lastPlay_;  // the PLAY button last pressed
   bool autoplayByKeyboard_ = false;
-  QWidget* status_ = nullptr;  // the notification; its name is the latest announcement
+  Herald* status_ = nullptr;  // the notification; its name is the latest announcement
   QTimer announce_;  // the announcement, once the round has settled
   QTimer say_;
   QStringList said_;  // lines waiting to be said together
@@ -199,6 +200,7 @@ class MainWindow final : public QWidget, public Controls {
   int raceLane_ = 0;  // the race's winning lane until its prize is paid
   bool gambling_ = false;
   bool seriesEnded_ = false;
+  bool seriesTaken_ = false;
   int awarded_ = 0;  // free spins of the series told so far
   QString lastLeft_;  // the spins left told last
   QString lastBet_;   // the total bet told last
