@@ -144,6 +144,22 @@ for entry, where, way_back in WINDOWS:
     unnamed = [f'{o.getRoleName()} ({o.description!r})' for o in objects(window)
                if o.getRoleName() in CONTROLS and not o.name and o.getRoleName() != 'text']
     check(not unnamed, f'{entry}: every control named (unnamed: {unnamed})')
+    # Readers read names and text, not descriptions: each value is in a name.
+    if entry == 'Statistics':
+        figures = [o.name for o in objects(window) if o.getRoleName() == 'label' and ', measured' in o.name]
+        check(figures and all(n.split(': ', 1)[-1].strip() for n in figures if ': ' in n)
+              and all(': ' in n for n in figures), f'Statistics: each figure read with its value: {figures}')
+        chart = [o.name for o in objects(window) if o.name.startswith('Balance over your play')]
+        check(chart and 'rounds' in chart[0], f'Statistics: the chart read with its figures: {chart}')
+    if entry == 'Autoplay limits':
+        boxes = [o for o in objects(window) if o.getRoleName() == 'combo box']
+        labelled = [o.name for o in boxes if any(r.getRelationType() == pyatspi.RELATION_LABELLED_BY for r in o.getRelationSet())]
+        check(len(boxes) == 4 and len(labelled) == 4, f'Autoplay limits: each choice labelled: {labelled}')
+    if entry == 'Options':
+        fields = [o.name for o in objects(window) if o.getRoleName() == 'text']
+        check('Input Players Name' in fields, f"Options: the name field's label: {fields}")
+        groups = [o.name for o in objects(window) if o.getRoleName() == 'panel' and o.name]
+        check(len(groups) > 1, f"Options: the groups' captions: {groups}")
     count = len(before_names)
     find(window, way_back).queryAction().doAction(0)
     check(wait_for(lambda: len([o for o in game]) == count), f'{entry}: {way_back} closes it')
