@@ -151,6 +151,8 @@ class MainWindow final : public QWidget, public Controls {
   QWidget* NextPlay() const;
   void HoldAutoplayFocus();
   bool MenuKey(const QKeyEvent& key);
+  // In the paylines view the arrows show each line in turn, as a hover does.
+  bool LineKey(const QKeyEvent& key);
   // Screen readers (speech.cpp).
   void BuildSpeech();
   void Spoke(ControlRef c, QWidget* w, const QString& text);
@@ -164,6 +166,7 @@ class MainWindow final : public QWidget, public Controls {
   void Watch(ControlRef c, bool visible, bool changed);
   void SetCard(int card);
   void SayFreeSpin(const QString& left);
+  void SayLine(int line);
 
   Machine* machine_ = nullptr;
   std::map<int, QWidget*> widgets_;
@@ -197,6 +200,7 @@ class MainWindow final : public QWidget, public Controls {
   QTimer say_;
   QStringList said_;  // lines waiting to be said together
   int card_ = 0;      // the gamble's card drawn last
+  int lineShown_ = 0;  // the payline the arrows showed last in the paylines view
   int raceLane_ = 0;  // the race's winning lane until its prize is paid
   bool gambling_ = false;
   bool seriesEnded_ = false;

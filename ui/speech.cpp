@@ -41,6 +41,27 @@ QAccessibleInterface* SpeechAccessible(const QString& className, QObject* object
     return new QAccessibleWidget(w, QAccessible::Window);
   return nullptr;
 }
+// The pay table's picture in words: each symbol's pays per coin on a line, then the wells'.
+QString PayTableWords() {
+  QStringList pays;
+  for (int s = 0; s < kPayingSymbols; ++s) {
+    const auto symbol = static_cast<Symbol>(s);
+    pays << QStringLiteral("%1: 3 pay %2, 4 pay %3, 5 pay %4")
+                .arg(Spoken(symbol))
+                .arg(PayMultiplier(symbol, 3))
+                .arg(PayMultiplier(symbol, 4))
+                .arg(PayMultiplier(symbol, 5));
+  }
+  QStringList wells;
+  for (int n = 2; n <= 5; ++n) {
+    if (ScatterMultiplier(n) == 0) continue;
+    QString pay = QStringLiteral("%1 pay %2 times the total bet").arg(n).arg(ScatterMultiplier(n));
+    if (FreeSpinsAwarded(n) > 0) pay += QStringLiteral(" and %1 free spins").arg(FreeSpinsAwarded(n));
+    wells << pay;
+  }
+  return QStringLiteral("Pay table, coins per coin bet on a line. %1. Wells anywhere: %2.")
+      .arg(pays.join(QStringLiteral("; ")), wells.join(QStringLiteral("; ")));
+}
 }  // namespace
 
 void MainWindow::BuildSpeech() {
@@ -134,12 +155,24 @@ void MainWindow::Watch(ControlRef c, bool visible, bool changed) {
   if (c == ControlRef{C::gamblewin} && visible && card_ > 0)
     Say(QStringLiteral("Card drawn: %1. Won. At risk %2.")
             .arg(QLatin1String(kCardNames[card_]), QString::fromStdString(machine_->Money(machine_->m.atrisk))));
+  if (c == ControlRef{C::btnunloadpays} && visible) Say(PayTableWords());
+  if (c == ControlRef{C::Btnreturn2game} && visible) {
+    lineShown_ = 0;
+    Say(QStringLiteral("Paylines. The arrows up and down show each line."));
+  }
   if (c == ControlRef{C::spinscomplete} && visible) seriesEnded_ = true;
   // TAKE WIN on a series writes WIN unchanged: the credit it pays is news all the same.
   if (c == ControlRef{C::spinscomplete} && !visible) {
     seriesTaken_ = true;
     announce_.start(0);
   }
+}
+
+void MainWindow::SayLine(int line) {
+  constexpr const char* kRowNames[] = {"", "top", "middle", "bottom"};
+  QStringList rows;
+  for (int r = 1; r <= kReels; ++r) rows << QLatin1String(kRowNames[LineRow(line, r)]);
+  Say(QStringLiteral("Line %1: %2.").arg(line).arg(rows.join(QStringLiteral(", "))));
 }
 
 void MainWindow::SetCard(int card) { card_ = card >= 1 && card <= 4 ? card : 0; }

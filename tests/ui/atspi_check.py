@@ -115,8 +115,11 @@ if not wait_for(lambda: any(o.name == 'Last Games' for o in game)):
 recall = next(o for o in game if o.name == 'Last Games')
 buttons = [o.name for o in objects(recall) if o.getRoleName() == 'push button']
 check(all(buttons) and 'Return to Game' in buttons, f'its buttons named: {buttons}')
-told = find(recall, 'Reels', 'filler').description
-check(told.startswith('reel 1: ') and told.count('reel ') == 5, f"the spin's reels told: {told!r}")
+told = find(recall, 'Reels: ', 'filler', prefix=True).name
+check(told.startswith('Reels: reel 1: ') and told.count('reel ') == 5, f"the spin's reels told: {told!r}")
+# The round on view is said as the player moves to it, by a notification.
+said_round = [o.name for o in objects(recall) if o.getRoleName() == 'notification']
+check(any(n.startswith('Game ') and 'reel 1: ' in n for n in said_round), f'the round said: {said_round}')
 check(any('Credit $ 50 before' in o.name for o in objects(recall) if o.getRoleName() == 'label'),
       'the credit on the meter told')
 find(recall, 'Return to Game').queryAction().doAction(0)

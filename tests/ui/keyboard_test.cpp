@@ -261,6 +261,12 @@ class KeyboardTest : public QObject {
         // The entry is gone with the menu: the focus goes to the view's way back.
         DO(CheckFocus(entry.name));
         QCOMPARE(Focus(), W(entry.way_back));
+        if (entry.way_back.id == Ctl::Btnreturn2game) {
+          // The arrows show each line in turn, as a hover over its marker does.
+          DO(Key(Qt::Key_Down, Acts::none));
+          QTRY_VERIFY(W({Ctl::Lineflash, 1})->isVisible());
+          QCOMPARE(Focus(), W(entry.way_back));
+        }
         DO(Enter(W(entry.way_back)));
         QTRY_VERIFY(!W(entry.way_back)->isVisible());
       }

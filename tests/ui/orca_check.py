@@ -141,6 +141,13 @@ for entry, title in [('Statistics', 'Statistics'), ('Last games', 'Last Games'),
             break
         step('Down', '.', 'the menu walked', 3)
     step('Return', re.escape(title), f'{entry} opens')
+    if entry == 'Pay table':
+        check(heard(r'^notification Pay table, coins per coin bet on a line\. K: 3 pay 15', 5) is not None, 'the pays said')
+    if entry == 'Paylines':
+        step('Down', r'^notification Line 1: middle, middle, middle, middle, middle\.', 'a line shown by arrow, said', 5)
+        step('Down', r'^notification Line 2: top, top', 'the next line', 5)
+    if entry == 'Last games':
+        step('Left', r'^notification Game \d+ of \d+, .*Credit \$ [\d.]+ before', 'LAST GAMES says each round browsed', 5)
     step('Escape' if entry in ('Statistics', 'Last games', 'About') else 'Return', '.', f'{entry} left', 5)
 
 # A limit: autoplay stops after 10 spins, whatever they draw.
