@@ -175,7 +175,12 @@ void MainWindow::SayLine(int line) {
   Say(QStringLiteral("Line %1: %2.").arg(line).arg(rows.join(QStringLiteral(", "))));
 }
 
-void MainWindow::SetCard(int card) { card_ = card >= 1 && card <= 4 ? card : 0; }
+void MainWindow::SetCard(int card) {
+  card_ = card >= 1 && card <= 4 ? card : 0;
+  // The card on the table, for a reader's review of the window.
+  Rename(Widget({C::piccardholder}),
+         card_ ? QStringLiteral("Card: %1").arg(QLatin1String(kCardNames[card_])) : QStringLiteral("Card: face down"));
+}
 
 void MainWindow::SayFreeSpin(const QString& left) {
   if (!machine_ || left.isEmpty() || left == lastLeft_ || (machine_->m.freespinmode == 0 && machine_->m.freespinsawarded == 0)) return;

@@ -232,6 +232,7 @@ class KeyboardTest : public QObject {
     random_.queue.push_back(tavvy::ScriptedRandom::For(1, 4));  // hearts: red wins
     DO(Enter(W({Ctl::betred})));
     DO(CheckFocus("card turned"));
+    QCOMPARE(W({Ctl::piccardholder})->accessibleName(), QString("Card: hearts"));
     DO(TabTo([](QWidget* f) { return f->accessibleName() == QLatin1String("Take win"); }, QStringLiteral("TAKE WIN")));
     DO(Enter(Focus()));
     QTRY_COMPARE(machine.p.bank, bank - bet + 2 * win);
