@@ -162,8 +162,8 @@ bool MainWindow::MenuKey(const QKeyEvent& key) {
 
 bool MainWindow::LineKey(const QKeyEvent& key) {
   if (!Shown(Widget({C::Btnreturn2game})) || (key.key() != Qt::Key_Up && key.key() != Qt::Key_Down)) return false;
-  const int step = key.key() == Qt::Key_Down ? 1 : kLines - 1;
-  lineShown_ = lineShown_ == 0 && step == 1 ? 1 : (lineShown_ + step - 1) % kLines + 1;
+  // Round from the last line to the first and back; none shown yet starts at either end.
+  lineShown_ = key.key() == Qt::Key_Down ? lineShown_ % kLines + 1 : lineShown_ <= 1 ? kLines : lineShown_ - 1;
   const int line = lineShown_;
   Act([this, line] { machine_->LinMouseMove(line); });
   SayLine(line);

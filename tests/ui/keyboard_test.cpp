@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
+#include <utility>
 
 #include "players/qt_store.h"
 #include "rules/random.h"
@@ -264,7 +265,12 @@ class KeyboardTest : public QObject {
         QCOMPARE(Focus(), W(entry.way_back));
         if (entry.way_back.id == Ctl::Btnreturn2game) {
           // The arrows show each line in turn, as a hover over its marker does.
-          DO(Key(Qt::Key_Down, Acts::none));
+          QWidget* status = game_->window.findChild<QWidget*>("status");
+          for (const auto& [key, said] : {std::pair{Qt::Key_Up, "Line 25: "}, {Qt::Key_Up, "Line 24: "},
+                                          {Qt::Key_Down, "Line 25: "}, {Qt::Key_Down, "Line 1: "}}) {
+            DO(Key(key, Acts::none));
+            QTRY_VERIFY2(status->accessibleName().contains(QLatin1String(said)), qPrintable(status->accessibleName()));
+          }
           QTRY_VERIFY(W({Ctl::Lineflash, 1})->isVisible());
           QCOMPARE(Focus(), W(entry.way_back));
         }
