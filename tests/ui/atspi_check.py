@@ -33,6 +33,7 @@ def find(root, name, role='push button', prefix=False):
 
 
 failures = []
+CONTROLS = ('push button', 'combo box', 'check box', 'radio button', 'toggle button', 'text')
 
 
 def check(ok, what):
@@ -93,6 +94,16 @@ GLib.timeout_add(20000, pyatspi.Registry.stop)
 pyatspi.Registry.start()
 check(any('Credit inserted' in h for h in heard), f'the credit inserted announced: {heard}')
 check(any('Credit 4975' in h or 'Win' in h for h in heard), f'the spin announced: {heard}')
+# A value only in a description is never read in review: every named object
+# outside the controls (whose descriptions are their tooltips) has its
+# description in its name.
+def only_described(root):
+    return [f'{o.getRoleName()} {o.name!r}: {o.description!r}' for o in objects(root)
+            if o.name and o.description and o.getRoleName() not in CONTROLS + ('application',)
+            and o.description not in o.name]
+
+
+check(not only_described(game), f'every value in a name: (only described: {only_described(game)})')
 reels = [find(game, f'Reel {r}: ', 'filler', prefix=True).name for r in range(1, 6)]
 check(all(len(r.split(', ')) == 3 for r in reels), f'each reel tells its three symbols: {reels}')
 
@@ -127,7 +138,6 @@ check(wait_for(lambda: not any(o.name == 'Last Games' for o in game)), 'Return t
 
 # Every other window: opened by the press action, each control in it named,
 # and left by its own way back.
-CONTROLS = ('push button', 'combo box', 'check box', 'radio button', 'toggle button', 'text')
 WINDOWS = [  # (entry, where it is, the way back)
     ('Statistics', 'menu', 'Return to Game'),
     ('Autoplay limits', 'menu', 'Cancel'),
@@ -148,6 +158,7 @@ for entry, where, way_back in WINDOWS:
                if o.getRoleName() in CONTROLS and not o.name and o.getRoleName() != 'text']
     check(not unnamed, f'{entry}: every control named (unnamed: {unnamed})')
     # Readers read names and text, not descriptions: each value is in a name.
+    check(not only_described(window), f'{entry}: every value in a name (only described: {only_described(window)})')
     if entry == 'Statistics':
         figures = [o.name for o in objects(window) if o.getRoleName() == 'label' and ', measured' in o.name]
         check(figures and all(n.split(': ', 1)[-1].strip() for n in figures if ': ' in n)
