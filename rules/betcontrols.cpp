@@ -124,8 +124,12 @@ Task Machine::AutoplayOnDown() {
 Task Machine::AutoplayOffDown() {
   const Turn turn(*this);
   ui_.Show({C::autoplayoff}, false);
-  co_await ui_.Events();
+  // Off before the events run: a key that comes with the press is the
+  // player's own, and a key swallowed by autoplay before it counts no more.
   m.autoplaying = kAutoplayOff;
+  m.keycount = 0;
+  ui_.SetKeyPreview(true);
+  co_await ui_.Events();
   ui_.Enable({C::btnstartall}, true);
   ui_.EnableAll(C::betperline, true);
   ui_.EnableAll(C::paylines, true);

@@ -3,6 +3,7 @@
 // abandons it.
 #include <QApplication>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <algorithm>
 
@@ -67,6 +68,8 @@ bool MainWindow::ShowInformation(const std::string& title, const std::string& te
   // waits for the answer, nothing else of the game runs meanwhile.
   auto* box = new QMessageBox(QMessageBox::Information, QString::fromStdString(title), body, QMessageBox::Ok, this);
   box->setAttribute(Qt::WA_DeleteOnClose);
+  // Readers say the box's label as it opens: its words once, without the dots.
+  if (auto* words = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) words->setAccessibleName(SpokenWords(body));
   connect(box, &QMessageBox::finished, this, &MainWindow::BoxAnswered);
   box->open();
   return false;

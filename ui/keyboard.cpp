@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 
 #include "rules/machine.h"
+#include "rules/tables.h"
 #include "ui/items.h"
 #include "ui/mainwindow.h"
 
@@ -156,6 +157,16 @@ bool MainWindow::MenuKey(const QKeyEvent& key) {
   long i = at == entries.end() ? (key.key() == Qt::Key_Down ? -1 : 0) : at - entries.begin();
   i = (i + (key.key() == Qt::Key_Down ? 1 : n - 1)) % n;
   FocusByKeyboard(entries[static_cast<std::size_t>(i)]);
+  return true;
+}
+
+bool MainWindow::LineKey(const QKeyEvent& key) {
+  if (!Shown(Widget({C::Btnreturn2game})) || (key.key() != Qt::Key_Up && key.key() != Qt::Key_Down)) return false;
+  // Round from the last line to the first and back; none shown yet starts at either end.
+  lineShown_ = key.key() == Qt::Key_Down ? lineShown_ % kLines + 1 : lineShown_ <= 1 ? kLines : lineShown_ - 1;
+  const int line = lineShown_;
+  Act([this, line] { machine_->LinMouseMove(line); });
+  SayLine(line);
   return true;
 }
 

@@ -459,7 +459,7 @@ bool MainWindow::WindowKey(const QKeyEvent& key) {
     ToggleSound();
     return true;
   }
-  if (MenuKey(key)) return true;
+  if (MenuKey(key) || LineKey(key)) return true;
   if (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab) {
     tabbing_ = true;
     focusNextPrevChild(key.key() == Qt::Key_Tab && !(modifiers & Qt::ShiftModifier));

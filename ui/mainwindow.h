@@ -21,6 +21,7 @@ namespace tavvy {
 class Machine;
 class PictureItem;
 class PictureButton;
+class Herald;
 }
 
 namespace tavvy::ui {
@@ -150,6 +151,8 @@ class MainWindow final : public QWidget, public Controls {
   QWidget* NextPlay() const;
   void HoldAutoplayFocus();
   bool MenuKey(const QKeyEvent& key);
+  // In the paylines view the arrows show each line in turn, as a hover does.
+  bool LineKey(const QKeyEvent& key);
   // Screen readers (speech.cpp).
   void BuildSpeech();
   void Spoke(ControlRef c, QWidget* w, const QString& text);
@@ -163,6 +166,7 @@ class MainWindow final : public QWidget, public Controls {
   void Watch(ControlRef c, bool visible, bool changed);
   void SetCard(int card);
   void SayFreeSpin(const QString& left);
+  void SayLine(int line);
 
   Machine* machine_ = nullptr;
   std::map<int, QWidget*> widgets_;
@@ -191,14 +195,16 @@ class MainWindow final : public QWidget, public Controls {
   QPointer<QWidget> keyPressed_;
   QPointer<QWidget> lastPlay_;  // the PLAY button last pressed
   bool autoplayByKeyboard_ = false;
-  QWidget* status_ = nullptr;  // the notification; its name is the latest announcement
+  Herald* status_ = nullptr;  // the notification; its name is the latest announcement
   QTimer announce_;  // the announcement, once the round has settled
   QTimer say_;
   QStringList said_;  // lines waiting to be said together
   int card_ = 0;      // the gamble's card drawn last
+  int lineShown_ = 0;  // the payline the arrows showed last in the paylines view
   int raceLane_ = 0;  // the race's winning lane until its prize is paid
   bool gambling_ = false;
   bool seriesEnded_ = false;
+  bool seriesTaken_ = false;
   int awarded_ = 0;  // free spins of the series told so far
   QString lastLeft_;  // the spins left told last
   QString lastBet_;   // the total bet told last

@@ -11,6 +11,7 @@
 #include "rules/tables.h"
 #include "ui/layout.h"
 #include "ui/mainwindow.h"
+#include "windows/herald.h"
 
 namespace tavvy::ui {
 namespace {
@@ -32,25 +33,34 @@ void Rename(QWidget* w, const QString& name) {
   if (w->accessibleName() != name) w->setAccessibleName(name);
 }
 
-// The one object that speaks: shown anew for each message.
-class Herald final : public QWidget {
- public:
-  explicit Herald(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("status"));
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setFocusPolicy(Qt::NoFocus);
-    setGeometry(0, 0, 1, 1);
-  }
-};
-
-// The herald as a notification; the game's windows built on a bare QWidget as
-// frames, which readers name as windows rather than as filler.
+// The game's windows built on a bare QWidget as frames, which readers name
+// as windows rather than as filler.
 QAccessibleInterface* SpeechAccessible(const QString& className, QObject* object) {
-  if (auto* herald = dynamic_cast<Herald*>(object)) return new QAccessibleWidget(herald, QAccessible::Notification);
   auto* w = qobject_cast<QWidget*>(object);
   if (className == QLatin1String("QWidget") && w && w->isWindow() && !qobject_cast<QDialog*>(w))
     return new QAccessibleWidget(w, QAccessible::Window);
   return nullptr;
+}
+// The pay table's picture in words: each symbol's pays per coin on a line, then the wells'.
+QString PayTableWords() {
+  QStringList pays;
+  for (int s = 0; s < kPayingSymbols; ++s) {
+    const auto symbol = static_cast<Symbol>(s);
+    pays << QStringLiteral("%1: 3 pay %2, 4 pay %3, 5 pay %4")
+                .arg(Spoken(symbol))
+                .arg(PayMultiplier(symbol, 3))
+                .arg(PayMultiplier(symbol, 4))
+                .arg(PayMultiplier(symbol, 5));
+  }
+  QStringList wells;
+  for (int n = 2; n <= 5; ++n) {
+    if (ScatterMultiplier(n) == 0) continue;
+    QString pay = QStringLiteral("%1 pay %2 times the total bet").arg(n).arg(ScatterMultiplier(n));
+    if (FreeSpinsAwarded(n) > 0) pay += QStringLiteral(" and %1 free spins").arg(FreeSpinsAwarded(n));
+    wells << pay;
+  }
+  return QStringLiteral("Pay table, coins per coin bet on a line. %1. Wells anywhere: %2.")
+      .arg(pays.join(QStringLiteral("; ")), wells.join(QStringLiteral("; ")));
 }
 }  // namespace
 
@@ -61,7 +71,6 @@ void MainWindow::BuildSpeech() {
   }();
   (void)installed;
   status_ = new Herald(this);
-  status_->hide();
   announce_.setSingleShot(true);
   connect(&announce_, &QTimer::timeout, this, [this] { Announce(); });
   // Messages of one moment are said as one, so none cuts another short.
@@ -78,10 +87,8 @@ void MainWindow::Say(const QString& line) {
 
 void MainWindow::SayNow() {
   if (said_.isEmpty() || ShutDown()) return;
-  status_->hide();
-  status_->setAccessibleName(said_.join(QLatin1Char(' ')));
+  status_->Say(said_.join(QLatin1Char(' ')));
   said_.clear();
-  status_->show();
 }
 
 QString MainWindow::CreditLine() const {
@@ -148,10 +155,32 @@ void MainWindow::Watch(ControlRef c, bool visible, bool changed) {
   if (c == ControlRef{C::gamblewin} && visible && card_ > 0)
     Say(QStringLiteral("Card drawn: %1. Won. At risk %2.")
             .arg(QLatin1String(kCardNames[card_]), QString::fromStdString(machine_->Money(machine_->m.atrisk))));
+  if (c == ControlRef{C::btnunloadpays} && visible) Say(PayTableWords());
+  if (c == ControlRef{C::Btnreturn2game} && visible) {
+    lineShown_ = 0;
+    Say(QStringLiteral("Paylines. The arrows up and down show each line."));
+  }
   if (c == ControlRef{C::spinscomplete} && visible) seriesEnded_ = true;
+  // TAKE WIN on a series writes WIN unchanged: the credit it pays is news all the same.
+  if (c == ControlRef{C::spinscomplete} && !visible) {
+    seriesTaken_ = true;
+    announce_.start(0);
+  }
 }
 
-void MainWindow::SetCard(int card) { card_ = card >= 1 && card <= 4 ? card : 0; }
+void MainWindow::SayLine(int line) {
+  constexpr const char* kRowNames[] = {"", "top", "middle", "bottom"};
+  QStringList rows;
+  for (int r = 1; r <= kReels; ++r) rows << QLatin1String(kRowNames[LineRow(line, r)]);
+  Say(QStringLiteral("Line %1: %2.").arg(line).arg(rows.join(QStringLiteral(", "))));
+}
+
+void MainWindow::SetCard(int card) {
+  card_ = card >= 1 && card <= 4 ? card : 0;
+  // The card on the table, for a reader's review of the window.
+  Rename(Widget({C::piccardholder}),
+         card_ ? QStringLiteral("Card: %1").arg(QLatin1String(kCardNames[card_])) : QStringLiteral("Card: face down"));
+}
 
 void MainWindow::SayFreeSpin(const QString& left) {
   if (!machine_ || left.isEmpty() || left == lastLeft_ || (machine_->m.freespinmode == 0 && machine_->m.freespinsawarded == 0)) return;
@@ -189,15 +218,16 @@ void MainWindow::Announce() {
   bool counted = false;
   const long long amount = win.toLongLong(&counted);
   const QString money = counted && machine_ ? QString::fromStdString(machine_->Money(amount)) : ShownText(Widget({C::lblwin}));
-  const bool series = machine_ && (machine_->m.freespinmode != 0 || seriesEnded_);
+  const bool series = machine_ && (machine_->m.freespinmode != 0 || seriesEnded_ || seriesTaken_);
   QString line;
   if (seriesEnded_) line = QStringLiteral("Free spins over. ");
+  if (seriesTaken_) line = QStringLiteral("Series taken. ");
   if (inserted_) line = QStringLiteral("Credit inserted. ");
   if (!inserted_ && !win.isEmpty())
     line += !win.at(0).isDigit() ? win : series ? QStringLiteral("Series total %1").arg(win) : QStringLiteral("Win %1").arg(win);
   if (!inserted_ && !money.isEmpty() && money != win) line += QStringLiteral(", %1").arg(money);
   if (!line.isEmpty() && !line.endsWith(QLatin1Char(' '))) line += QStringLiteral(". ");
-  seriesEnded_ = inserted_ = false;
+  seriesEnded_ = seriesTaken_ = inserted_ = false;
   if (machine_ && machine_->m.freespinsawarded == 0) awarded_ = 0, lastLeft_.clear();
   Say(line + CreditLine());
 }

@@ -6,6 +6,7 @@
 #include <QFormLayout>
 #include <QLabel>
 
+#include "windows/herald.h"
 #include "windows/placement.h"
 
 namespace tavvy {
@@ -53,9 +54,14 @@ LimitsDialog::LimitsDialog(Player& player, QWidget* parent) : QDialog(parent), p
   series_->setChecked(player.autostopseries != kPlayOnSeries);
   // The white of the window's text on the check box too.
   series_->setPalette(palette());
-  const auto row = [form](const QString& label, QWidget* field) {
+  // A value chosen by arrow key is said by the herald: readers say nothing of it.
+  auto* herald = new Herald(this);
+  const auto row = [form, herald](const QString& label, QComboBox* field) {
     field->setAccessibleName(label);
     form->addRow(label, field);
+    connect(field, &QComboBox::currentIndexChanged, herald, [herald, field] {
+      if (field->hasFocus()) herald->Say(field->currentText());
+    });
   };
   row(QStringLiteral("Stop after"), spins_);
   row(QStringLiteral("Stop when the balance has fallen by"), loss_);

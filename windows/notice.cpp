@@ -9,13 +9,17 @@
 
 namespace tavvy {
 
+QString SpokenWords(const QString& text) {
+  static const QRegularExpression dots(QStringLiteral("\\.{3,}"));
+  return QString(text).replace(dots, QStringLiteral(" ")).simplified();
+}
+
 QDialog* OpenNotice(QWidget& game, const QString& text) {
   auto* notice = new QDialog(&game, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   notice->setObjectName(QStringLiteral("notice"));
   notice->setWindowTitle(QStringLiteral("TavvySlots"));
   notice->setAttribute(Qt::WA_DeleteOnClose);
   notice->setAccessibleName(QStringLiteral("TavvySlots"));
-  notice->setAccessibleDescription(text);
   PaintBlack(*notice);
   // The gold of the game's keys around it, so it reads as the game's own.
   notice->setStyleSheet(QStringLiteral("QDialog#notice { border: 2px solid rgb(255, 204, 0); background: black; }"
@@ -31,15 +35,14 @@ QDialog* OpenNotice(QWidget& game, const QString& text) {
   bold.setBold(true);
   bold.setPointSizeF(11);
   words->setFont(bold);
+  // Readers say an alert's own labels as it opens: the words, once.
+  words->setAccessibleName(SpokenWords(text));
   column->addWidget(words);
   auto* ok = new QPushButton(QStringLiteral("OK"), notice);
   ok->setObjectName(QStringLiteral("ok"));
   ok->setDefault(true);
   ok->setMinimumWidth(96);
   column->addWidget(ok, 0, Qt::AlignHCenter);
-  // Orca names an alert and its focused button, not the words in it: they go
-  // with the button, said once, without the rows of dots drawn around them.
-  ok->setAccessibleDescription(QString(text).replace(QRegularExpression(QStringLiteral("\\.{3,}")), QStringLiteral(" ")).simplified());
   QObject::connect(ok, &QPushButton::clicked, notice, &QDialog::accept);
   notice->adjustSize();
   notice->setFixedSize(notice->size());

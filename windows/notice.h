@@ -10,4 +10,8 @@ namespace tavvy {
 
 QDialog* OpenNotice(QWidget& game, const QString& text);
 
+// A notice's words as a screen reader says them: on one line, without the
+// rows of dots drawn around a heading.
+QString SpokenWords(const QString& text);
+
 }  // namespace tavvy

@@ -1,6 +1,8 @@
 #include "windows/options_window.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -99,6 +101,13 @@ class Frame final : public QWidget {
   QColor back_;
 };
 
+// A frame is a group to screen readers, which say its caption as the focus
+// enters it; a bare widget would be filler they pass over.
+QAccessibleInterface* FrameAccessible(const QString&, QObject* object) {
+  if (auto* frame = dynamic_cast<Frame*>(object)) return new QAccessibleWidget(frame, QAccessible::Grouping);
+  return nullptr;
+}
+
 // A push button that is only its picture, named for screen readers.
 PictureButton* PushButton(QWidget* parent, const char* picture, const char* name, const QRect& at) {
   auto* button = new PictureButton(parent, ButtonKind::push);
@@ -170,6 +179,11 @@ OptionsWindow::OptionsWindow(GameContext& game, OptionsHooks hooks)
 }
 
 void OptionsWindow::Build() {
+  static const bool grouped = [] {
+    QAccessible::installFactory(FrameAccessible);
+    return true;
+  }();
+  (void)grouped;
   auto* main = new Frame(this, QLatin1String(kTitle), Serif(9.75), kGold, kBlack);
   main->setObjectName(QStringLiteral("Framemain"));
   main->setGeometry(Twips(0, 0, 7275, 8775));
@@ -184,6 +198,8 @@ void OptionsWindow::Build() {
   // starts early enough to end clear of the box.
   QLabel* prompt = Label(main, "lblplayername", Twips(240, 360, 1650, 255), Serif(9.75), kBlue,
                          Qt::transparent, false, QStringLiteral("Input Players Name"));
+  // The name box's label to readers, which say it with the box.
+  prompt->setBuddy(player1_);
   const int promptWidth = qMax(prompt->width(), prompt->sizeHint().width());
   prompt->setGeometry(qMin(prompt->x(), player1_->x() - kNameGap - promptWidth), prompt->y(),
                       promptWidth, prompt->height());

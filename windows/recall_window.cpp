@@ -16,6 +16,7 @@
 #include "rules/linedisplay.h"
 #include "rules/numbers.h"
 #include "rules/tables.h"
+#include "windows/herald.h"
 #include "windows/placement.h"
 
 namespace tavvy {
@@ -102,6 +103,8 @@ class RecalledReels final : public QWidget {
     QString described = reels.join(QStringLiteral("; "));
     if (!round.winningLines.empty()) described += QStringLiteral("; winning lines %1 drawn").arg(Lines(Drawn()));
     setAccessibleDescription(described);
+    // Readers read names, not descriptions, in a review of the window.
+    setAccessibleName(QStringLiteral("Reels: %1").arg(described));
     update();
   }
 
@@ -252,6 +255,7 @@ RecallWindow::RecallWindow(std::vector<RoundRecord> rounds, char decimalSeparato
   QPalette yellow = heading_->palette();
   yellow.setColor(QPalette::WindowText, kHeading);
   heading_->setPalette(yellow);
+  herald_ = new Herald(this);
   reels_ = new RecalledReels(this);
   reels_->move(16, kReelsTop);
   details_ = new QLabel(this);
@@ -306,6 +310,7 @@ void RecallWindow::Show(int index) {
     heading_->setText(QStringLiteral("No games played yet"));
     details_->clear();
     reels_->hide();
+    herald_->Say(heading_->text());
     return;
   }
   const RoundRecord& r = rounds_[shown_];
@@ -318,6 +323,12 @@ void RecallWindow::Show(int index) {
   reels_->setVisible(IsSpin(r));
   reels_->Show(r);
   details_->move(16, IsSpin(r) ? kDetailsTop : kReelsTop);
+  // Each round said as the player moves to it; a reader does not say a label's new text.
+  QString said = heading_->text() + QStringLiteral(". ") +
+                 details_->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts).join(QStringLiteral(". ")).simplified() +
+                 QLatin1Char('.');
+  if (IsSpin(r)) said += QStringLiteral(" ") + reels_->accessibleDescription() + QLatin1Char('.');
+  herald_->Say(said);
 }
 
 }  // namespace tavvy

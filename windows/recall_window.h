@@ -15,6 +15,7 @@ class QPushButton;
 namespace tavvy {
 
 class RecalledReels;
+class Herald;
 
 class RecallWindow final : public QWidget {
  public:
@@ -32,6 +33,7 @@ class RecallWindow final : public QWidget {
   QLabel* details_ = nullptr;
   QPushButton* older_ = nullptr;
   QPushButton* newer_ = nullptr;
+  Herald* herald_ = nullptr;  // says each round as the player moves to it
 };
 
 // What a round says, in plain words, for the window and for tests.

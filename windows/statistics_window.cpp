@@ -40,12 +40,18 @@ class BalanceChart final : public QWidget {
     setAccessibleName(QStringLiteral("Balance over your play"));
   }
 
+  // Readers read names, not descriptions: the figures go in both.
+  void Tell(const QString& figures) {
+    setAccessibleName(QStringLiteral("Balance over your play: %1").arg(figures));
+    setAccessibleDescription(figures);
+  }
+
   void Set(const Series& series, long long sittingRounds) {
     points_ = series.points;
     rounds_ = series.rounds;
     update();
     if (points_.empty()) {
-      setAccessibleDescription(QStringLiteral("No rounds played yet"));
+      Tell(QStringLiteral("No rounds played yet"));
       return;
     }
     // Where this sitting began, when it began after the first round.
@@ -53,8 +59,8 @@ class BalanceChart final : public QWidget {
     const auto [low, high] = std::minmax_element(points_.begin(), points_.end(),
                                                  [](const SeriesPoint& a, const SeriesPoint& b) { return a.balance < b.balance; });
     ticks_ = BalanceTicks(low->balance, high->balance);
-    setAccessibleDescription(QStringLiteral("%1 rounds: from %2 to %3, lowest %4, highest %5; credit inserted %6, "
-                                            "jackpots won %7")
+    Tell(QStringLiteral("%1 rounds: from %2 to %3, lowest %4, highest %5; credit inserted %6, "
+                        "jackpots won %7")
                                  .arg(series.rounds)
                                  .arg(Money(points_.front().balance, separator_), Money(points_.back().balance, separator_),
                                       Money(low->balance, separator_), Money(high->balance, separator_),
@@ -242,9 +248,6 @@ StatisticsWindow::StatisticsWindow(const Series& series, const Measured& measure
     cell(row, 0)->setText(rows[i].name);
     Figure f{cell(row, 1), cell(row, 2), cell(row, 3)};
     f.measured->setObjectName(QStringLiteral("measured%1").arg(row));
-    f.measured->setAccessibleName(rows[i].name + QStringLiteral(", measured"));
-    f.exact->setAccessibleName(rows[i].name + QStringLiteral(", exact"));
-    f.range->setAccessibleName(rows[i].name + QStringLiteral(", 99 in 100 players between"));
     figures_.push_back(f);
   }
   note_ = new QLabel(this);
@@ -277,6 +280,10 @@ void StatisticsWindow::Refresh(const Series& series, const Measured& measured, c
     figures_[i].measured->setText(rows[i].measured);
     figures_[i].exact->setText(rows[i].exact);
     figures_[i].range->setText(rows[i].range);
+    // A reader reads each figure with its row and column, the figure included.
+    figures_[i].measured->setAccessibleName(QStringLiteral("%1, measured: %2").arg(rows[i].name, rows[i].measured));
+    figures_[i].exact->setAccessibleName(QStringLiteral("%1, exact: %2").arg(rows[i].name, rows[i].exact));
+    figures_[i].range->setAccessibleName(QStringLiteral("%1, 99 in 100 players between: %2").arg(rows[i].name, rows[i].range));
     figures_[i].range->setVisible(!rows[i].range.isEmpty());
   }
   note_->setText(FootnoteText(measured));

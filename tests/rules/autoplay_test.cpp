@@ -94,6 +94,38 @@ TEST(AutoplayLimits, AManualSpinInFlightIsNotAutoplays) {
   }
 }
 
+// AUTO OFF and the space bar in the same moment between autoplay's spins:
+// the space bar plays the next spin by hand, and the one after it too.
+TEST(AutoplayLimits, SpaceWithAutoOffBetweenSpinsPlays) {
+  Rig rig;
+  rig.machine.m.autoplaynotice = -1;
+  rig.random.onEmpty = [&] {
+    rig.NoJackpot();
+    rig.Outcome(kNoWin, 1);
+  };
+  rig.machine.Fire(rig.machine.AutoplayOnDown());
+  // Both come while a timer's handler runs between two spins: they wait
+  // for their turn together.
+  int games = 0;
+  rig.ui.Loop().onSuspend = [&](Scheduler::Suspension) {
+    if (games || rig.machine.p.games < 2 || rig.machine.CurrentPhase() != Phase::Ready) return;
+    games = rig.machine.p.games;
+    rig.machine.Fire(rig.machine.AutoplayOffDown());
+    rig.machine.Fire(rig.machine.KeyPress(' '));
+  };
+  ASSERT_TRUE(rig.ui.RunUntil([&] { return games > 0; }));
+  rig.ui.Loop().onSuspend = nullptr;
+  const auto played = [&](int n) {
+    return rig.ui.RunUntil([&] { return rig.machine.p.games == n && rig.ui.Loop().Idle() && rig.ui.KeyPreview(); }, 60000);
+  };
+  EXPECT_TRUE(played(games + 1));
+  EXPECT_EQ(rig.machine.m.autoplaying, 0);
+  rig.machine.Fire(rig.machine.KeyPress(' '));
+  EXPECT_TRUE(played(games + 2));
+  rig.random.onEmpty = nullptr;
+  rig.random.queue.clear();
+}
+
 // The reality check holds autoplay, and every timer of the game, until the
 // player acknowledges it; autoplay then goes on.
 TEST(RealityCheck, AutoplayWaitsForItsAnswer) {

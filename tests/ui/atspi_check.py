@@ -33,6 +33,7 @@ def find(root, name, role='push button', prefix=False):
 
 
 failures = []
+CONTROLS = ('push button', 'combo box', 'check box', 'radio button', 'toggle button', 'text')
 
 
 def check(ok, what):
@@ -93,6 +94,16 @@ GLib.timeout_add(20000, pyatspi.Registry.stop)
 pyatspi.Registry.start()
 check(any('Credit inserted' in h for h in heard), f'the credit inserted announced: {heard}')
 check(any('Credit 4975' in h or 'Win' in h for h in heard), f'the spin announced: {heard}')
+# A value only in a description is never read in review: every named object
+# outside the controls (whose descriptions are their tooltips) has its
+# description in its name.
+def only_described(root):
+    return [f'{o.getRoleName()} {o.name!r}: {o.description!r}' for o in objects(root)
+            if o.name and o.description and o.getRoleName() not in CONTROLS + ('application',)
+            and o.description not in o.name]
+
+
+check(not only_described(game), f'every value in a name: (only described: {only_described(game)})')
 reels = [find(game, f'Reel {r}: ', 'filler', prefix=True).name for r in range(1, 6)]
 check(all(len(r.split(', ')) == 3 for r in reels), f'each reel tells its three symbols: {reels}')
 
@@ -115,8 +126,11 @@ if not wait_for(lambda: any(o.name == 'Last Games' for o in game)):
 recall = next(o for o in game if o.name == 'Last Games')
 buttons = [o.name for o in objects(recall) if o.getRoleName() == 'push button']
 check(all(buttons) and 'Return to Game' in buttons, f'its buttons named: {buttons}')
-told = find(recall, 'Reels', 'filler').description
-check(told.startswith('reel 1: ') and told.count('reel ') == 5, f"the spin's reels told: {told!r}")
+told = find(recall, 'Reels: ', 'filler', prefix=True).name
+check(told.startswith('Reels: reel 1: ') and told.count('reel ') == 5, f"the spin's reels told: {told!r}")
+# The round on view is said as the player moves to it, by a notification.
+said_round = [o.name for o in objects(recall) if o.getRoleName() == 'notification']
+check(any(n.startswith('Game ') and 'reel 1: ' in n for n in said_round), f'the round said: {said_round}')
 check(any('Credit $ 50 before' in o.name for o in objects(recall) if o.getRoleName() == 'label'),
       'the credit on the meter told')
 find(recall, 'Return to Game').queryAction().doAction(0)
@@ -124,7 +138,6 @@ check(wait_for(lambda: not any(o.name == 'Last Games' for o in game)), 'Return t
 
 # Every other window: opened by the press action, each control in it named,
 # and left by its own way back.
-CONTROLS = ('push button', 'combo box', 'check box', 'radio button', 'toggle button', 'text')
 WINDOWS = [  # (entry, where it is, the way back)
     ('Statistics', 'menu', 'Return to Game'),
     ('Autoplay limits', 'menu', 'Cancel'),
@@ -144,6 +157,23 @@ for entry, where, way_back in WINDOWS:
     unnamed = [f'{o.getRoleName()} ({o.description!r})' for o in objects(window)
                if o.getRoleName() in CONTROLS and not o.name and o.getRoleName() != 'text']
     check(not unnamed, f'{entry}: every control named (unnamed: {unnamed})')
+    # Readers read names and text, not descriptions: each value is in a name.
+    check(not only_described(window), f'{entry}: every value in a name (only described: {only_described(window)})')
+    if entry == 'Statistics':
+        figures = [o.name for o in objects(window) if o.getRoleName() == 'label' and ', measured' in o.name]
+        check(figures and all(n.split(': ', 1)[-1].strip() for n in figures if ': ' in n)
+              and all(': ' in n for n in figures), f'Statistics: each figure read with its value: {figures}')
+        chart = [o.name for o in objects(window) if o.name.startswith('Balance over your play')]
+        check(chart and 'rounds' in chart[0], f'Statistics: the chart read with its figures: {chart}')
+    if entry == 'Autoplay limits':
+        boxes = [o for o in objects(window) if o.getRoleName() == 'combo box']
+        labelled = [o.name for o in boxes if any(r.getRelationType() == pyatspi.RELATION_LABELLED_BY for r in o.getRelationSet())]
+        check(len(boxes) == 4 and len(labelled) == 4, f'Autoplay limits: each choice labelled: {labelled}')
+    if entry == 'Options':
+        fields = [o.name for o in objects(window) if o.getRoleName() == 'text']
+        check('Input Players Name' in fields, f"Options: the name field's label: {fields}")
+        groups = [o.name for o in objects(window) if o.getRoleName() == 'panel' and o.name]
+        check(len(groups) > 1, f"Options: the groups' captions: {groups}")
     count = len(before_names)
     find(window, way_back).queryAction().doAction(0)
     check(wait_for(lambda: len([o for o in game]) == count), f'{entry}: {way_back} closes it')

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
+#include <utility>
 
 #include "players/qt_store.h"
 #include "rules/random.h"
@@ -232,6 +233,7 @@ class KeyboardTest : public QObject {
     random_.queue.push_back(tavvy::ScriptedRandom::For(1, 4));  // hearts: red wins
     DO(Enter(W({Ctl::betred})));
     DO(CheckFocus("card turned"));
+    QCOMPARE(W({Ctl::piccardholder})->accessibleName(), QString("Card: hearts"));
     DO(TabTo([](QWidget* f) { return f->accessibleName() == QLatin1String("Take win"); }, QStringLiteral("TAKE WIN")));
     DO(Enter(Focus()));
     QTRY_COMPARE(machine.p.bank, bank - bet + 2 * win);
@@ -261,6 +263,17 @@ class KeyboardTest : public QObject {
         // The entry is gone with the menu: the focus goes to the view's way back.
         DO(CheckFocus(entry.name));
         QCOMPARE(Focus(), W(entry.way_back));
+        if (entry.way_back.id == Ctl::Btnreturn2game) {
+          // The arrows show each line in turn, as a hover over its marker does.
+          QWidget* status = game_->window.findChild<QWidget*>("status");
+          for (const auto& [key, said] : {std::pair{Qt::Key_Up, "Line 25: "}, {Qt::Key_Up, "Line 24: "},
+                                          {Qt::Key_Down, "Line 25: "}, {Qt::Key_Down, "Line 1: "}}) {
+            DO(Key(key, Acts::none));
+            QTRY_VERIFY2(status->accessibleName().contains(QLatin1String(said)), qPrintable(status->accessibleName()));
+          }
+          QTRY_VERIFY(W({Ctl::Lineflash, 1})->isVisible());
+          QCOMPARE(Focus(), W(entry.way_back));
+        }
         DO(Enter(W(entry.way_back)));
         QTRY_VERIFY(!W(entry.way_back)->isVisible());
       }
@@ -313,6 +326,30 @@ class KeyboardTest : public QObject {
     machine.p.autostopspins = 0;
     DO(WaitForPlay("autoplay stopped"));
     DO(CheckFocus("autoplay stopped"));
+
+    // AUTO OFF by Enter and the space bar in the same moment between
+    // autoplay's spins, while a tick of the game runs: the space bar plays
+    // one spin by hand.
+    for (int i = 0; i < 10; ++i) random_.QueueSpin({2, 1, 2, 1, 7});
+    DO(TabTo(W({Ctl::autoplayon})));
+    QTest::keyClick(W({Ctl::autoplayon}), Qt::Key_Return);
+    const int before = machine.p.games;
+    int games = 0;
+    game_->window.Loop().onSuspend = [&](tavvy::Scheduler::Suspension at) {
+      if (games || at.wait != tavvy::Scheduler::Wait::Events || machine.p.games <= before || !machine.m.autoplaying ||
+          machine.CurrentPhase() != tavvy::Phase::Ready || Focus() != off)
+        return;
+      games = machine.p.games;
+      QTest::keyClick(off, Qt::Key_Return);
+      QTest::keyClick(Focus(), Qt::Key_Space);
+    };
+    QVERIFY(Until([&] { return games > 0; }));
+    game_->window.Loop().onSuspend = nullptr;
+    QVERIFY2(Until([&] { return machine.p.games > games && Ready(); }, 5000), "the space bar was dropped");
+    QCOMPARE(machine.m.autoplaying, 0);
+    QCOMPARE(machine.p.games, games + 1);
+    DO(WaitForPlay("spun after AUTO OFF"));
+    DO(CheckFocus("spun after AUTO OFF"));
 
     // EXIT from the side menu ends the game.
     DO(TabTo(W({Ctl::btnmenu})));

@@ -9,7 +9,7 @@ import sys
 import time
 
 LOG, GAME = sys.argv[1], int(sys.argv[2])
-# The free-spin series and an autoplay to its limit take minutes: outside CI.
+# The free-spin series takes minutes at the game's own pace: outside CI.
 FULL = bool(os.environ.get('TAVVY_ORCA_FULL'))
 failures = []
 said = []    # everything Orca said so far
@@ -26,7 +26,8 @@ def read():
             offset = f.tell()
     except FileNotFoundError:
         return
-    said.extend(re.findall(r"SPEECH OUTPUT: '(.*?)' ?\[?\{", text))
+    # An utterance may span lines: a label's own line breaks.
+    said.extend(re.findall(r"SPEECH OUTPUT: '(.*?)' ?\[?\{", text, re.S))
 
 
 def heard(pattern, seconds=15):
@@ -113,7 +114,7 @@ if FULL:
     step('', r'Free spin 2 of \d+', 'each free spin', 20)
     step('', r'Free spins over\. Series total \d+', 'the series total', 120)
     tab_to('Take win', 'take the series')
-    step('Return', r'Credit \d+', 'the series collected')
+    step('Return', r'Series taken\. Series total \d+, \$ [\d.]+\. Credit \d+', 'the series collected')
 
 # Flat review, the desktop layout's keypad: line by line up, then down,
 # until the credit's line, which reads its number.
@@ -140,29 +141,35 @@ for entry, title in [('Statistics', 'Statistics'), ('Last games', 'Last Games'),
             break
         step('Down', '.', 'the menu walked', 3)
     step('Return', re.escape(title), f'{entry} opens')
+    if entry == 'Pay table':
+        check(heard(r'^notification Pay table, coins per coin bet on a line\. K: 3 pay 15', 5) is not None, 'the pays said')
+    if entry == 'Paylines':
+        step('Down', r'^notification Line 1: middle, middle, middle, middle, middle\.', 'a line shown by arrow, said', 5)
+        step('Down', r'^notification Line 2: top, top', 'the next line', 5)
+    if entry == 'Last games':
+        step('Left', r'^notification Game \d+ of \d+, .*Credit \$ [\d.]+ before', 'LAST GAMES says each round browsed', 5)
     step('Escape' if entry in ('Statistics', 'Last games', 'About') else 'Return', '.', f'{entry} left', 5)
 
-# A limit: autoplay stops once the balance falls by $ 1.
-if FULL:
-    tab_to('Menu', 'menu')
-    step('Return', r'^Last games', 'the side menu')
-    for _ in range(6):
-        if said and said[-1].startswith('Autoplay limits'):
-            break
-        step('Down', '.', 'the menu walked', 3)
-    step('Return', r'Stop after', 'the limits open')
-    tab_to('Stop when the balance has fallen by', 'the loss limit')
-    # Qt 6.4 does not tell Orca a combo box's new value: the choice is made unheard.
-    step('Down', '.', 'the loss limit chosen', 5)
-    step('Return', '.', 'the limits saved', 5)
-    tab_to('Autoplay on', 'AUTO ON')
-    step('Return', r'^PLEASE READ', 'the first autoplay notice', 10)
-    step('Return', r'Autoplay off', 'AUTO OFF holds the focus', 10)
-    step('', r'Autoplay stopped: the balance fell by \$ 1', 'the limit notice', 40)
-    step('Escape', '.', 'the notice closed', 5)
-    for notice in ('Autoplay stopped: the balance fell', 'This message will not appear again'):
-        count = sum(notice in line for line in said)
-        check(count == 1, f'{notice!r} said once ({count} times)')
+# A limit: autoplay stops after 10 spins, whatever they draw.
+tab_to('Menu', 'menu')
+step('Return', r'^Last games', 'the side menu')
+for _ in range(6):
+    if said and said[-1].startswith('Autoplay limits'):
+        break
+    step('Down', '.', 'the menu walked', 3)
+step('Return', r'Stop after', 'the limits open')
+step('Down', r'^notification 10 spins\.?$', 'the spin limit chosen, said', 5)
+step('Return', '.', 'the limits saved', 5)
+tab_to('Autoplay on', 'AUTO ON')
+step('Return', r'^PLEASE READ When you use', 'the first autoplay notice', 10)
+step('Return', r'Autoplay off', 'AUTO OFF holds the focus', 10)
+step('', r'Autoplay stopped after 10 spins, the limit you set', 'the limit notice', 60)
+step('Escape', '.', 'the notice closed', 5)
+for notice in ('Autoplay stopped after 10 spins', 'This message will not appear again'):
+    count = sum(notice in line for line in said)
+    check(count == 1, f'{notice!r} said once ({count} times)')
+dots = [line for line in said if '...' in line]
+check(not dots, f'no row of dots read aloud: {dots}')
 
 subprocess.run(['xdotool', 'key', 'ctrl+q'], check=True)
 for _ in range(100):

@@ -1,7 +1,8 @@
 // The game as a player starts it, on a real display, but with outcomes in a
 // fixed order: a losing spin, a win (its gamble draws hearts), the jackpot
-// race, a free-spin series, and losing spins after that. The screen reader's
-// test plays it by keyboard and knows what each step must say.
+// race, a free-spin series (with TAVVY_ORCA_FULL set), and losing spins after
+// that. The screen reader's test plays it by keyboard and knows what each
+// step must say.
 #include <QApplication>
 #include <array>
 #include <deque>
@@ -31,8 +32,9 @@ int main(int argc, char* argv[]) {
       [&] { random.QueueSpin({2, 3, 8, 10, 7}); },           // a win
       [&] { random.queue.push_back(ScriptedRandom::For(1, 4)); },  // the card: hearts
       [&] { random.queue.push_back(ScriptedRandom::For(1, 300)); },  // the race
-      [&] { random.QueueSpin({1, 1, 1, 1, 7}); },            // three wells: free spins
   };
+  // The series takes a minute and more at the game's own pace: only in the long run.
+  if (qEnvironmentVariableIsSet("TAVVY_ORCA_FULL")) script.push_back([&] { random.QueueSpin({1, 1, 1, 1, 7}); });
   random.onEmpty = [&] {
     // The horses run abreast; the last lane takes it (the winner's banner
     // flashes while the horses behind still move in the deciding tick).

@@ -9,7 +9,9 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QStandardPaths>
 #include <csignal>
+#include <cstring>
 #include <optional>
 #include <sys/stat.h>
 #include <xcb/xcb.h>
@@ -34,6 +36,10 @@ class Session {
 
   void Seed(const QString& key, const QString& value) {
     QSettings(Store() + QStringLiteral("/vestrill.ini"), QSettings::IniFormat).setValue(QStringLiteral("player1/") + key, value);
+  }
+  // The first AUTO ON notice, read once already.
+  void NoticeRead() {
+    QSettings(Store() + QStringLiteral("/morvaneslot.ini"), QSettings::IniFormat).setValue(QStringLiteral("notice/autoplay"), -1);
   }
   QString Stored(const QString& key) const {
     return QSettings(Store() + QStringLiteral("/vestrill.ini"), QSettings::IniFormat)
@@ -133,8 +139,27 @@ class Display {
     xcb_destroy_window(conn_, window);
     xcb_flush(conn_);
   }
+  // The close box, as a window manager sends it.
+  void AskToClose(xcb_window_t window) const {
+    xcb_client_message_event_t asked{};
+    asked.response_type = XCB_CLIENT_MESSAGE;
+    asked.format = 32;
+    asked.window = window;
+    asked.type = Atom("WM_PROTOCOLS");
+    asked.data.data32[0] = Atom("WM_DELETE_WINDOW");
+    asked.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(conn_, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&asked));
+    xcb_flush(conn_);
+  }
 
  private:
+  xcb_atom_t Atom(const char* name) const {
+    xcb_intern_atom_reply_t* reply =
+        xcb_intern_atom_reply(conn_, xcb_intern_atom(conn_, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
+    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    free(reply);
+    return atom;
+  }
   QProcess server_;
   QString name_;
   xcb_connection_t* conn_ = nullptr;
@@ -176,6 +201,47 @@ class SessionTest : public QObject {
     QVERIFY(session.ExitSaved());
     QCOMPARE(session.Stored(QStringLiteral("bank")), QStringLiteral("1234"));
     QCOMPARE(session.Scratch(), QStringList());
+  }
+
+  // The close box ends the game, saving, with a notice open over it too:
+  // the first AUTO ON notice, and the notice that autoplay reached its limit.
+  // Played by keyboard: twelve Tabs reach AUTO ON on a new player's game.
+  void closeBoxEndsTheGame_data() {
+    QTest::addColumn<QString>("open");
+    for (const char* open : {"no notice", "first AUTO ON notice", "limit notice"}) QTest::newRow(open) << open;
+  }
+  void closeBoxEndsTheGame() {
+    QFETCH(QString, open);
+    const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+    if (open != QLatin1String("no notice") && xdotool.isEmpty()) QSKIP("no xdotool");
+    Display display;
+    if (display.Name().isEmpty()) QSKIP("no Xvfb");
+    Session session;
+    session.Seed(QStringLiteral("bank"), QStringLiteral("1234"));
+    session.Seed(QStringLiteral("autoplayspins"), QStringLiteral("1"));
+    if (open == QLatin1String("limit notice")) session.NoticeRead();
+    QProcess& game = session.Start(display.Name());
+    std::vector<xcb_window_t> windows;
+    QVERIFY(QTest::qWaitFor([&] { return session.Up() && !(windows = display.Windows("Current Player")).empty(); }, kStartMs));
+    const auto xdo = [&](const QStringList& arguments) {
+      QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+      env.insert(QStringLiteral("DISPLAY"), display.Name());
+      QProcess run;
+      run.setProcessEnvironment(env);
+      run.start(xdotool, arguments);
+      return run.waitForFinished(kStartMs) && run.exitCode() == 0;
+    };
+    if (open != QLatin1String("no notice")) {
+      QVERIFY(xdo({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(windows.front())}));
+      QVERIFY(xdo(QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("60")}
+                  << QStringList(12, QStringLiteral("Tab")) << QStringLiteral("Return")));
+      // The limit's notice comes after autoplay's one spin.
+      QVERIFY(QTest::qWaitFor([&] { return !display.Windows("TavvySlots").empty(); }, 3 * kStartMs));
+    }
+    display.AskToClose(windows.front());
+    QVERIFY(game.waitForFinished(kStartMs));
+    QCOMPARE(game.exitCode(), 0);
+    QVERIFY(session.ExitSaved());
   }
 
   // A second start on the same store leaves the first one playing and the

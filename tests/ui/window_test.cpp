@@ -658,6 +658,8 @@ class WindowTest : public QObject {
         if (w->objectName() == "notice" && w->isVisible()) return w;
       return static_cast<QWidget*>(nullptr);
     };
+    // What a reader says of it: its words' label.
+    const auto words = [&] { return notice()->findChild<QLabel*>("words")->accessibleName(); };
     // Due in the middle of the first spin: it waits for the machine's rest.
     QCOMPARE(machine.CurrentPhase(), tavvy::Phase::Spinning);
     game_->CheckReality(kHour + 15 * 60'000);
@@ -666,16 +668,16 @@ class WindowTest : public QObject {
     const int games = machine.p.games;
     game_->CheckReality(kHour + 15 * 60'000 + 1000);
     QTRY_VERIFY(notice());
-    QVERIFY(notice()->accessibleDescription().startsWith("Reality check"));
+    QVERIFY(words().startsWith("Reality check"));
     // The reader says a dialog as it opens: the notification must not say it again.
-    QVERIFY(game_->window.findChild<QWidget*>("status")->accessibleName() != notice()->accessibleDescription());
+    QVERIFY(game_->window.findChild<QWidget*>("status")->accessibleName() != words());
     QTest::qWait(1500);
     QCOMPARE(machine.p.games, games);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QTRY_VERIFY(!notice());
     // Autoplay goes on to its limit, then says why it stopped.
     QTRY_VERIFY_WITH_TIMEOUT(notice(), 20000);
-    QCOMPARE(notice()->accessibleDescription(), QString("Autoplay stopped after 2 spins, the limit you set."));
+    QCOMPARE(words(), QString("Autoplay stopped after 2 spins, the limit you set."));
     QCOMPARE(machine.m.autoplaying, 0);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QTRY_VERIFY(!notice());
