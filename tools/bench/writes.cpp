@@ -50,6 +50,8 @@ struct Rounds {
   RoundRecord round;
 
   Rounds(QtSettingsStore& s, SqliteHistory& h) : store(s), history(h) {
+    LoadPlayer(store, 1, player);
+    if (player.round == 0) player.bank = 100'000'000;  // never short of the bet
     round.lines = 25;
     round.coins = 1;
     round.winningLines = {1, 7};
@@ -61,6 +63,7 @@ struct Rounds {
     round.win = player.round % 3 == 0 ? 40 : 0;
     player.bank += round.win - 25;
     player.games = static_cast<std::int32_t>(player.round);
+    ++player.grand;  // every bet feeds the pools: both files change
     round.after = player.bank;
     history.Add(1, player.round, round, 6);
     SavePlayer(store, 1, player, SaveKind::Options);
@@ -69,6 +72,7 @@ struct Rounds {
 
 void Measure(Rounds& rounds, const QString& folder) {
   constexpr int kTimed = 200;
+  const long long length = rounds.player.round;
   std::vector<double> times;
   const long long bytes = BytesWritten(), synced = syncs;
   for (int i = 0; i < kTimed; ++i) {
@@ -79,12 +83,21 @@ void Measure(Rounds& rounds, const QString& folder) {
   }
   std::sort(times.begin(), times.end());
   std::printf("history of %lld rounds: median %.2f ms, 95th %.2f ms a round; %.0f bytes written, %.1f syncs a round\n",
-              static_cast<long long>(rounds.player.round), times[kTimed / 2], times[kTimed * 95 / 100],
+              length, times[kTimed / 2], times[kTimed * 95 / 100],
               double(BytesWritten() - bytes) / kTimed, double(syncs - synced) / kTimed);
   std::printf("  files:");
   for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files, QDir::Name))
     std::printf(" %s %lld", qPrintable(file.fileName()), static_cast<long long>(file.size()));
   std::printf("\n");
+}
+
+// `rounds` played into the files in `folder`, then 200 more measured.
+void PlayAndMeasure(const QString& folder, long long rounds) {
+  QtSettingsStore store(folder);
+  SqliteHistory history(store);
+  Rounds play(store, history);
+  while (play.player.round < rounds) play.Play();
+  Measure(play, folder);
 }
 
 }  // namespace
@@ -94,14 +107,21 @@ void WriteFigures() {
   const long long longest = qEnvironmentVariableIsSet("TAVVY_BENCH_HISTORY")
                                 ? qEnvironmentVariableIntValue("TAVVY_BENCH_HISTORY")
                                 : 100000;
-  QTemporaryDir scratch;
-  QtSettingsStore store(scratch.path());
-  SqliteHistory history(store);
-  Rounds rounds(store, history);
-  for (int i = 0; i < 10; ++i) rounds.Play();
-  Measure(rounds, scratch.path());
-  while (rounds.player.round < longest) rounds.Play();
-  Measure(rounds, scratch.path());
+  QTemporaryDir shortPlay;
+  PlayAndMeasure(shortPlay.path(), 10);
+  // The long history is played where syncs cost nothing (memory, where there
+  // is some), then measured on the disk from its files.
+  QTemporaryDir fill(QDir(QDir("/dev/shm").exists() ? "/dev/shm" : QDir::tempPath()).filePath("writes-XXXXXX"));
+  {
+    QtSettingsStore store(fill.path());
+    SqliteHistory history(store);
+    Rounds play(store, history);
+    while (play.player.round < longest) play.Play();
+  }
+  QTemporaryDir longPlay;
+  for (const QString& name : QDir(fill.path()).entryList(QDir::Files))
+    QFile::copy(fill.filePath(name), longPlay.filePath(name));
+  PlayAndMeasure(longPlay.path(), longest);
 }
 
 }  // namespace tavvy::bench
