@@ -1,5 +1,6 @@
 #include "players/history.h"
 
+#include <QDir>
 #include <QFile>
 #include <algorithm>
 #include <cerrno>
@@ -235,6 +236,7 @@ void SqliteHistory::Open() {
   std::vector<Import> imports;
   if (kind == FileKind::Absent && !ReadOldFiles(imports)) return;
   if (store_ && !store_->Recording()) return;  // the slot's money is unknown: no history is made for it
+  QDir().mkpath(folder_);  // a first start: the store's folder is made at its first write, after this
   SqliteDb& sql = db_->sql;
   // The log is copied into the database every few rounds and then written
   // over from its start, so it takes no more of the disk than a few rounds.

@@ -45,6 +45,9 @@ void StartUp(GameContext& game) {
   game.music.Open();
   machine.m.playerslot = std::to_string(kFirstSlot);
   LoadPlayer(game.store, kFirstSlot, p);
+  // Read now, not at the first round: older files are imported and what the
+  // history holds beyond the store is dropped at every start.
+  if (game.history) game.history->Rounds(kFirstSlot);
   ui.SetCaption(Window::tavvy, kCaption + p.currentplayer);
   machine.ShowBank();
   for (const char* key : {"grand", "major", "minor"}) ApplyStartUpDefault(p, key);
