@@ -12,6 +12,7 @@
 #include "players/qt_store.h"
 #include "players/recall_book.h"
 #include "players/record.h"
+#include "tests/players/game_fixture.h"
 #include "tests/players/rounds.h"
 
 namespace tavvy {
@@ -101,6 +102,37 @@ TEST(History, AStartKeepsWhatTheStoreCountsAndNothingMore) {
     Play(history, 9, 9);
     EXPECT_EQ(SqliteHistory(folder.path(), {}).Rounds(1).size(), c.recalled + (c.writes ? 1 : 0));
   }
+}
+
+// Every record the store is given counts only rounds already committed to
+// the history: a kill between the two leaves the history a round ahead,
+// which the next start drops, never a round behind.
+TEST(History, EachRoundIsInTheHistoryBeforeTheStoreIsGivenIt) {
+  QTemporaryDir folder;
+  SqliteHistory history(folder.path(), {});
+  testing::Game game;
+  game.context.history = &history;
+  game.store.Seed("bank", "1000");
+  StartUp(game.context);
+  int checked = 0;
+  Player last = game.machine.p;
+  const auto save = game.machine.persist;
+  game.machine.persist = [&](const Player& record) {
+    // The money a round moved comes with its count, and the round is on disk.
+    if (record.bank != last.bank) EXPECT_GT(record.round, last.round) << "bank " << record.bank;
+    const std::vector<std::int64_t> onDisk = SqliteHistory(folder.path(), {}).Numbers(1);
+    EXPECT_EQ(onDisk.empty() ? 0 : onDisk.back(), record.round);
+    checked += record.round > 0;
+    last = record;
+    save(record);
+  };
+  for (const std::array<int, 5> stops : {std::array{2, 10, 22, 10, 2}, std::array{1, 1, 1, 1, 1}}) {
+    game.random.QueueSpin(stops);
+    game.machine.Fire(game.machine.StartSpin());
+    game.ui.RunUntil([&] { return game.ui.KeyPreview() && !game.ui.TimerRunning(Timer::Timerwincounter); });
+  }
+  EXPECT_GE(checked, 2);
+  EXPECT_EQ(game.machine.p.round, 2);
 }
 
 // A long play: the recall keeps its last rounds, the series every round,
