@@ -37,14 +37,17 @@ void StartUp(GameContext& game) {
     SavePlayer(game.store, SlotOf(game.machine.m.playerslot), record, SaveKind::Options);
   };
   machine.onRound = [&game](const RoundRecord& round) {
-    if (game.recall) game.recall->Append(SlotOf(game.machine.m.playerslot), round);
-    if (game.series) game.series->Append(SlotOf(game.machine.m.playerslot), round, game.machine.p.machinepay);
+    const Player& p = game.machine.p;
+    if (game.history) game.history->Add(SlotOf(game.machine.m.playerslot), p.round, round, p.machinepay);
   };
   game.scratch.CreateDirectory();
   game.scratch.WriteFile();
   game.music.Open();
   machine.m.playerslot = std::to_string(kFirstSlot);
   LoadPlayer(game.store, kFirstSlot, p);
+  // Read now, not at the first round: older files are imported and what the
+  // history holds beyond the store is dropped at every start.
+  if (game.history) game.history->Rounds(kFirstSlot);
   ui.SetCaption(Window::tavvy, kCaption + p.currentplayer);
   machine.ShowBank();
   for (const char* key : {"grand", "major", "minor"}) ApplyStartUpDefault(p, key);
@@ -137,11 +140,10 @@ bool DeleteDetails(GameContext& game) {
   p.howmanyspins = p.grandwon = p.majorwon = p.minorwon = 0;
   p.meters = {};
   WithdrawOffer(machine);
+  // Their history goes with them, before the store forgets their money: the
+  // next player on the slot starts afresh.
+  if (game.history) game.history->Forget(SlotOf(machine.m.playerslot));
   SaveCurrent(game, SaveKind::Options);
-  // Their history goes with them: the next player on the slot starts afresh.
-  const int slot = SlotOf(machine.m.playerslot);
-  if (game.recall) game.recall->Forget(slot);
-  if (game.series) game.series->Forget(slot);
   return true;
 }
 

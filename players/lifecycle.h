@@ -3,9 +3,8 @@
 
 #include <string>
 
-#include "players/recall_book.h"
+#include "players/history.h"
 #include "players/record.h"
-#include "players/series.h"
 #include "players/store.h"
 #include "rules/machine.h"
 
@@ -35,10 +34,8 @@ struct GameContext {
   // The autoplay button's flag; StartUp points machine.notice here, so the
   // context must stay where it was built.
   StoreNoticeFlag noticeFlag{store};
-  // Where the rounds of each slot are kept for recall; none in most tests.
-  RecallBook* recall = nullptr;
-  // Where each slot's whole play is kept for the statistics; none in most tests.
-  SeriesBook* series = nullptr;
+  // Where each slot's rounds are kept for recall and the statistics; none in most tests.
+  History* history = nullptr;
 };
 
 // Load of the main window: sounds are loaded by the app before this runs.

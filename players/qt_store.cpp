@@ -111,7 +111,8 @@ void QtSettingsStore::Set(const std::string& application, const std::string& sec
 void QtSettingsStore::Damaged(const std::string& application, const std::string& section, const std::string& key) {
   File& file = Open(application);
   const auto found = file.data.find(QString::fromStdString(section));
-  if (!file.usable || found == file.data.end() || !found->second.erase(QString::fromStdString(key))) return;
+  if (!file.usable || found == file.data.end()) return;
+  found->second.erase(QString::fromStdString(key));  // a key missing from a record is damage too
   if (file.keepAside.isNull()) file.keepAside = file.asRead;
   file.changed = true;
 }

@@ -1,7 +1,7 @@
-// The last rounds of each player slot, kept beside the store in a file of
-// their own (recall-player1.json and so on), which the store's readers never
-// see. Each round is appended after the record that holds its money is
-// written, so the recall never shows a round the books do not.
+// The last rounds of each player slot as JSON: the format of the files the
+// game kept them in before the history database (recall-player1.json and so
+// on), read when the database imports them, and of each round's row in it.
+// FileRecallBook keeps such files; the game itself no longer does.
 #pragma once
 
 #include <QString>

@@ -28,7 +28,7 @@ constexpr Fix kCleared = Always(0);
 
 // The global a key maps to; monostate for "sizescreen", which nothing reads.
 using Global = std::variant<std::monostate, std::int16_t Player::*, std::int32_t Player::*,
-                            std::string Player::*>;
+                            std::int64_t Player::*, std::string Player::*>;
 
 struct Field {
   const char* application;
@@ -64,6 +64,8 @@ const Field kFields[] = {
     {kRecords, "autoplaywin", &Player::autostopwin, S::OptionsClose, {}, Always(0)},
     {kRecords, "autoplayseries", &Player::autostopseries, S::OptionsClose, {}, Always(kPlayOnSeries)},
     {kRecords, "realitycheck", &Player::realitycheck, S::OptionsClose, {}, Always(0)},
+    // The history's count of the slot's rounds, written last of the record.
+    {kRecords, "round", &Player::round, S::OptionsClose, {}, Always(0)},
     {kJackpots, "grand", &Player::grand, S::OptionsClose, RaiseTo(200000), {}},
     {kJackpots, "major", &Player::major, S::OptionsClose, RaiseTo(20000), {}},
     {kJackpots, "minor", &Player::minor, S::OptionsClose, RaiseTo(2000), {}},
@@ -149,6 +151,13 @@ void LoadPlayer(SettingsStore& store, int slot, Player& p) {
         },
         field.global);
   }
+  // The count is written with every save of the record: a record that has
+  // it and lacks a key written with it was cut short.
+  if (!store.Get(kRecords, section, "round").empty())
+    for (const Field& field : kFields)
+      if (field.application == std::string_view(kRecords) && field.writtenUpTo == S::OptionsClose &&
+          store.Get(kRecords, section, field.key).empty())
+        store.Damaged(kRecords, section, field.key);
   p.meters = Meters{.opening = p.bank};
 }
 
@@ -170,6 +179,18 @@ void SavePlayer(SettingsStore& store, int slot, const Player& p, SaveKind kind) 
     store.Set(field.application, section, field.key, text);
   }
   store.Flush();
+}
+
+std::optional<std::int64_t> CommittedRoundOf(SettingsStore& store, int slot) {
+  const std::string text = store.Get(kRecords, SectionOf(slot), "round");
+  if (text.empty()) {
+    // No record: a new player. A record without the count: an older store's, or one cut short.
+    if (store.Get(kRecords, SectionOf(slot), "bank").empty()) return 0;
+    return std::nullopt;
+  }
+  long long round = 0;
+  if (!ParseInteger(text, 0, kHighest, round)) return std::nullopt;
+  return round;
 }
 
 void ApplyStartUpDefault(Player& p, std::string_view key) {

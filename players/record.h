@@ -2,6 +2,8 @@
 // autoplay notice flag. Every reader and writer of the store goes through here.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,6 +30,10 @@ int SlotOf(const std::string& playerslot);
 // amount) is told to the store as damage.
 void LoadPlayer(SettingsStore& store, int slot, Player& p);
 void SavePlayer(SettingsStore& store, int slot, const Player& p, SaveKind kind);
+// The count of the slot's rounds its record holds: 0 when there is no
+// record, nothing when the record has no count (an older store's) or a
+// damaged one.
+std::optional<std::int64_t> CommittedRoundOf(SettingsStore& store, int slot);
 
 // Start-up's repair of one global after the read (minimums, 0 payout level);
 // nothing for a key that start-up leaves alone.

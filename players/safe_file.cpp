@@ -166,6 +166,8 @@ void FileReport::WriteFailed(const QString& path, int error) {
   Tell(toldWrites_, path, ProblemOf(error));
 }
 
+void FileReport::WillNotWrite(const QString& path, int error) { Tell(toldWrites_, path, ProblemOf(error)); }
+
 void FileReport::Unusable(const QString& path, const QString& problem) { Tell(toldUnusable_, path, problem); }
 
 void FileReport::Written(const QString& path) {

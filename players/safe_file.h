@@ -49,6 +49,9 @@ class FileReport {
   bool Write(const QString& path, const QByteArray& bytes, QByteArray& keepAside);
 
   void WriteFailed(const QString& path, int error);
+  // Not written in this run, for a reason a write gives: told as that
+  // write's failure would be, never tried again.
+  void WillNotWrite(const QString& path, int error);
   void Unusable(const QString& path, const QString& problem);
   void Written(const QString& path);
   void KeptAside(const QString& path, const QString& keptAs);

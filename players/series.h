@@ -1,8 +1,9 @@
 // The player's whole play, round by round, thin enough to draw: the balance
 // after each round (marked where credit went in or a jackpot was won) and
-// the running sums the statistics measure. Kept per slot beside the store
-// (series-player1 and so on), appended after the record that holds the
-// round's money, like the recall.
+// the running sums the statistics measure. The game keeps it in the history
+// database (players/history.h); the text format below is that of the files
+// it was kept in before (series-player1 and so on), read when they are
+// imported.
 #pragma once
 
 #include <QByteArray>

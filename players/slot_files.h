@@ -1,5 +1,5 @@
-// The files the game keeps per player slot beside the store (the recall, the
-// series), each held whole in memory once read. Each change is written
+// Files kept per player slot beside the store in the older formats (the
+// recall, the series), each held whole in memory once read. Each change is written
 // through the safe writer; a file that cannot be written is written again at
 // the next change, or the store's next flush, that can; one that did not
 // read whole is kept aside before it is written again. One that could not

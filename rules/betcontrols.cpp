@@ -65,8 +65,8 @@ Task Machine::CoinsinDown() {
     ui_.Show({C::pannomoney}, false);
     p.amountinvested += kCreditPerInsert;
     ShowBank();
-    Persist();
     Recall(Round(RoundRecord::Kind::credit, {Holdings() - kCreditPerInsert, HeldApart()}));
+    Persist();
   }
   ui_.Enable({C::btnopenmenu}, true);
   ui_.SetKeyPreview(true);

@@ -115,8 +115,8 @@ Task Machine::Bet(Wager wager, int suit) {
   if (!won) {
     gambleOpen_ = false;  // the stake was taken from bank when the gamble opened
     p.meters.won -= m.atrisk;
-    Persist();
     Recall(round);
+    Persist();
     co_await ui_.Events();
     betting_ = false;
     co_await CloseLostGamble();
@@ -127,8 +127,8 @@ Task Machine::Bet(Wager wager, int suit) {
     p.meters.won += product - m.atrisk;
     m.atrisk = static_cast<std::int32_t>(product);
   }
-  Persist();
   Recall(round);
+  Persist();
   co_await ui_.Events();
   betting_ = false;
   const Clip sound = wager == Wager::red     ? Clip::RESOURCE_ID_114

@@ -102,12 +102,12 @@ void Machine::tmrdecidejackpot_Timer() {
   }
   // Decided: the prize is the player's from now on.
   if (!PrizeDecided()) return;
-  Persist();
   RoundRecord round = Round(RoundRecord::Kind::race, before);
   round.lane = m.lastjackpot - 1;
   round.prize = static_cast<int>(round.after - before.total);
   CountTowardWinLimit(round.prize);
   Recall(round);
+  Persist();
 }
 
 void Machine::tmrflashwinner_Timer() {

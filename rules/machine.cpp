@@ -81,6 +81,7 @@ RoundRecord Machine::SpinRound(Owned before) const {
 void Machine::Recall(RoundRecord round) {
   round.after = Holdings();
   round.held->after = HeldApart();
+  ++p.round;
   if (onRound) onRound(round);
 }
 

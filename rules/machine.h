@@ -61,6 +61,8 @@ struct Player {
   std::int16_t autostopseries = 0;  // kStopOnSeries: once free spins are won
   // Minutes between reality checks of the sitting; 0 never.
   std::int16_t realitycheck = 0;
+  // Rounds played on the slot: the history holds each by its number.
+  std::int64_t round = 0;
   Meters meters;
   friend bool operator==(const Player&, const Player&) = default;
 };
@@ -299,6 +301,8 @@ class Machine {
   // player owns as it is.
   RoundRecord Round(RoundRecord::Kind kind, Owned before) const;
   RoundRecord SpinRound(Owned before) const;
+  // Counted in p.round and handed on before the store is written, so the
+  // history has every round the store counts.
   void Recall(RoundRecord round);
 
   Task tmrtick_Timer();

@@ -173,9 +173,9 @@ Machine::Settled Machine::SettleSpin() {
     ShowBank();
     GrowJackpots();
   }
-  // The round is settled in the store before its reels turn.
-  Persist();
+  // The round is settled in the history, then the store, before its reels turn.
   Recall(SpinRound(before));
+  Persist();
   return Settled::Stands;
 }
 

@@ -32,7 +32,7 @@ Game::Game(RandomSource& random, SettingsStore& store)
   window.onLastGames = [this] {
     if (recall_) recall_->close();
     const int slot = SlotOf(machine.m.playerslot);
-    recall_ = new RecallWindow(context.recall ? context.recall->Rounds(slot) : std::vector<RoundRecord>{},
+    recall_ = new RecallWindow(context.history ? context.history->Rounds(slot) : std::vector<RoundRecord>{},
                                machine.decimalSeparator);
     recall_->show();
     CentreOn(*recall_, window);
@@ -140,10 +140,10 @@ void Game::OtherWindow(Window w, bool visible) {
 
 void Game::ShowStatistics() {
   const int slot = SlotOf(machine.m.playerslot);
-  const Series series = context.series ? context.series->Of(slot) : Series{};
+  const Series series = context.history ? context.history->SeriesOf(slot) : Series{};
   if (statistics_ && statistics_->Rounds() == series.rounds) return;
-  const Sitting sitting{sitting_.elapsed() / 1000, context.series ? context.series->SittingNet(slot) : 0,
-                        context.series ? context.series->SittingRounds(slot) : 0};
+  const Sitting sitting{sitting_.elapsed() / 1000, context.history ? context.history->SittingNet(slot) : 0,
+                        context.history ? context.history->SittingRounds(slot) : 0};
   const Measured measured = Measure(series, MachineExact);
   if (statistics_) {
     statistics_->Refresh(series, measured, sitting);
@@ -159,7 +159,7 @@ void Game::ShowStatistics() {
 
 QString Game::SittingNow(long long sittingMs) const {
   const int slot = SlotOf(machine.m.playerslot);
-  return SittingText({sittingMs / 1000, context.series ? context.series->SittingNet(slot) : 0}, machine.decimalSeparator);
+  return SittingText({sittingMs / 1000, context.history ? context.history->SittingNet(slot) : 0}, machine.decimalSeparator);
 }
 
 void Game::CheckReality(long long sittingMs) {

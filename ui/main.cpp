@@ -129,10 +129,8 @@ int main(int argc, char* argv[]) {
   tavvy::StdRandom random;
   tavvy::QtSettingsStore store(folder);
   tavvy::ui::Game game(random, store);
-  tavvy::FileRecallBook recall(store);
-  game.context.recall = &recall;
-  tavvy::SeriesBook series(store);
-  game.context.series = &series;
+  tavvy::SqliteHistory history(store);
+  game.context.history = &history;
   tavvy::ui::MainWindow& window = game.window;
   // Told once the window is up, in a box that waits for no one; play goes on either way.
   store.report.onFailure = [&window](const QString& path, const QString& problem) {

@@ -1,7 +1,7 @@
 // A short game of the real program, played again and again from the same
 // files, each time with one system call on one of its files made to fail
 // (strace's fault injection): a read, an open, a write, a sync, a close, a
-// rename. After each, every file holds what was played, or the last good
+// rename; the store's files and the history database with its log. After each, every file holds what was played, or the last good
 // state and the player was told; never less, never a mix.
 //
 // Skipped where strace is not installed.
@@ -20,9 +20,8 @@
 #include <sys/resource.h>
 
 #include "players/qt_store.h"
-#include "players/recall_book.h"
+#include "players/history.h"
 #include "players/record.h"
-#include "players/series.h"
 
 namespace tavvy::testing {
 namespace {
@@ -48,8 +47,8 @@ Held HeldIn(const QString& folder) {
   QtSettingsStore store(folder);
   Player p;
   LoadPlayer(store, 1, p);
-  return {p.bank, p.games, p.grand, p.major, p.minor, FileRecallBook(folder).Rounds(1).size(),
-          SeriesBook(folder).Of(1).rounds};
+  SqliteHistory history(store);
+  return {p.bank, p.games, p.grand, p.major, p.minor, history.Rounds(1).size(), history.SeriesOf(1).rounds};
 }
 
 void CopyFolder(const QString& from, const QString& to) {
@@ -184,20 +183,20 @@ TEST_F(Faults, OneFailedCallOnAFileNeverLosesPlay) {
   const Case cases[] = {
       {"read", "vestrill.ini", "EIO", "cannot be read: the disk reported an error"},
       {"read", "allslot.ini", "EIO", "cannot be read: the disk reported an error"},
-      {"read", "recall-player1.json", "EIO", "cannot be read: the disk reported an error"},
-      {"read", "series-player1", "EIO", "cannot be read: the disk reported an error"},
+      {"pread64", "history.db", "EIO", "cannot be read: the disk reported an error"},
       {"openat", "vestrill.ini", "EMFILE", "cannot be read: too many files are open"},
-      {"openat", "series-player1", "EACCES", "cannot be read: you have no permission to read it"},
+      {"openat", "history.db", "EACCES", "cannot be written: you have no permission to change it"},
       {"openat", "vestrill.ini.writing", "EACCES", "cannot be written: you have no permission to change it"},
       {"write", "vestrill.ini.writing", "ENOSPC", "cannot be written: the disk is full"},
       {"write", "allslot.ini.writing", "EDQUOT", "cannot be written: the disk is full"},
-      {"write", "recall-player1.json.writing", "EFBIG", "cannot be written: the file would be larger than this system allows"},
-      {"write", "series-player1.writing", "EIO", "cannot be written: the disk reported an error"},
+      {"pwrite64", "history.db-wal", "EFBIG", "cannot be written: the file would be larger than this system allows"},
+      {"pwrite64", "history.db-wal", "ENOSPC", "cannot be written: the disk is full"},
+      {"fdatasync", "history.db-wal", "EIO", "cannot be written: the disk reported an error"},
       {"fsync", "vestrill.ini.writing", "EIO", "cannot be written: the disk reported an error"},
       {"fsync", "", "EIO", "cannot be written: the disk reported an error"},
-      {"close", "recall-player1.json.writing", "EIO", "cannot be written: the disk reported an error"},
+      {"close", "allslot.ini.writing", "EIO", "cannot be written: the disk reported an error"},
       {"rename", "vestrill.ini.writing", "EROFS", "cannot be written: the disk is read-only"},
-      {"rename", "series-player1.writing", "EPERM", "cannot be written: you have no permission to change it"},
+      {"rename", "allslot.ini.writing", "EPERM", "cannot be written: you have no permission to change it"},
   };
   const auto check = [&](const Case& c, const QString& store, QProcess& game) {
     SCOPED_TRACE(std::string(c.call) + " of " + c.file + ": " + c.error);
@@ -206,7 +205,9 @@ TEST_F(Faults, OneFailedCallOnAFileNeverLosesPlay) {
     ASSERT_TRUE(run.left);
     const QString path = *c.file ? store + '/' + c.file : store;
     const QString failed = *c.file ? path : store + "/vestrill.ini";
-    EXPECT_TRUE(run.told.contains(failed.chopped(failed.endsWith(".writing") ? 8 : 0) + ' ' + c.told) ||
+    // The database's log is told as the database.
+    const int suffix = failed.endsWith(".writing") ? 8 : failed.endsWith("-wal") ? 4 : 0;
+    EXPECT_TRUE(run.told.contains(failed.chopped(suffix) + ' ' + c.told) ||
                 (!*c.file && run.told.size() == 1 && run.told[0].endsWith(c.told)))
         << "told: " << run.told.join(" | ").toStdString();
     ExpectNothingLost(before_, run, HeldIn(store));

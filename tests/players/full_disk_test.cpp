@@ -50,12 +50,13 @@ class SizeLimitedDisk final : public Disk {
   rlimit saved_{};
 };
 
-// A small tmpfs, filled to the last byte by a file of its own (ENOSPC);
+// A small tmpfs (room for the history database and its log), filled to the
+// last byte by a file of its own (ENOSPC);
 // only where the test may mount one.
 class Tmpfs final : public Disk {
  public:
   Tmpfs() {
-    mounted_ = QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=256k", "tmpfs", mount_.path()}) == 0;
+    mounted_ = QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=2m", "tmpfs", mount_.path()}) == 0;
   }
   ~Tmpfs() override {
     if (mounted_) QProcess::execute("umount", {mount_.path()});
@@ -95,15 +96,16 @@ std::map<QString, QByteArray> Snapshot(const QString& folder) {
 }
 
 // Every round the game recalls, kept in memory as well.
-class TwoBooks final : public RecallBook {
+class TwoBooks final : public History {
  public:
-  explicit TwoBooks(RecallBook& file) : file_(file) {}
+  explicit TwoBooks(History& file) : file_(file) {}
   std::vector<RoundRecord> Rounds(int slot) override { return file_.Rounds(slot); }
-  void Append(int slot, const RoundRecord& round) override {
+  const Series& SeriesOf(int slot) override { return file_.SeriesOf(slot); }
+  void Add(int slot, std::int64_t number, const RoundRecord& round, int level) override {
     auto& rounds = kept[slot];
     rounds.push_back(round);
     if (rounds.size() > static_cast<std::size_t>(kRecalledRounds)) rounds.erase(rounds.begin());
-    file_.Append(slot, round);
+    file_.Add(slot, number, round, level);
   }
   void Forget(int slot) override {
     kept.erase(slot);
@@ -112,13 +114,13 @@ class TwoBooks final : public RecallBook {
   std::map<int, std::vector<RoundRecord>> kept;
 
  private:
-  RecallBook& file_;
+  History& file_;
 };
 
 void PlayOnA(Disk& disk) {
   const QString folder = disk.Folder() + "/TavvySlots";
   QtSettingsStore store(folder);
-  FileRecallBook file(store);
+  SqliteHistory file(store);
   TwoBooks recall(file);
   QStringList told;
   store.report.onFailure = [&](const QString& path, const QString& problem) { told << path + " " + problem; };
@@ -129,7 +131,7 @@ void PlayOnA(Disk& disk) {
   FakeScratch scratch;
   Machine& machine = fake.machine;
   GameContext context{machine, machine.Ui(), fake.sound, fake.music, store, scratch};
-  context.recall = &recall;
+  context.history = &recall;
   StartUp(context);
   std::map<int, Books> owned;
   const auto save = machine.persist;
@@ -168,7 +170,7 @@ void PlayOnA(Disk& disk) {
   ASSERT_EQ(told.size(), fills) << told.join('\n').toStdString();
   for (const QString& line : told) EXPECT_TRUE(line.endsWith(problem)) << line.toStdString();
   QtSettingsStore reader(folder);
-  FileRecallBook rounds(folder);
+  SqliteHistory rounds(reader);
   EXPECT_EQ(owned.size(), 3u);
   for (const auto& [slot, books] : owned) {
     Player p;

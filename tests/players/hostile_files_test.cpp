@@ -74,6 +74,8 @@ TEST(HostileFile, TheRecordsTheWriterNeverWritesAreDamage) {
       {"a fraction", "[player1]\nbank=75.20\ngames=9\n", true, 0},
       {"negative money", "[player1]\nbank=-7520\ngames=9\n", true, 0},
       {"a negative count", "[player1]\nbank=7520\ngames=-9\n", true, 7520},
+      // The count of rounds comes with every key of the record: with it, one missing is a cut.
+      {"cut at a line break after its count", "[player1]\nbank=7520\ngames=9\nround=3\n", true, 7520},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

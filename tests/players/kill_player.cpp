@@ -15,8 +15,7 @@
 #include <cstdlib>
 
 #include "players/qt_store.h"
-#include "players/recall_book.h"
-#include "players/series.h"
+#include "players/history.h"
 #include "sim/autoplayer.h"
 #include "ui/game.h"
 
@@ -29,10 +28,8 @@ int main(int argc, char* argv[]) {
   tavvy::testing::SeededDraws draws(seed);
   tavvy::QtSettingsStore store;
   tavvy::ui::Game game(draws, store);
-  tavvy::FileRecallBook recall(store);
-  game.context.recall = &recall;
-  tavvy::SeriesBook series(store);
-  game.context.series = &series;
+  tavvy::SqliteHistory history(store);
+  game.context.history = &history;
   store.report.onFailure = [](const QString& path, const QString& problem) {
     std::printf("told %s %s\n", qPrintable(path), qPrintable(problem));
     std::fflush(stdout);

@@ -21,7 +21,7 @@
 #include <random>
 
 #include "players/qt_store.h"
-#include "players/series.h"
+#include "players/history.h"
 #include "sim/autoplayer.h"
 #include "sim/fake_machine.h"
 #include "tests/players/game_fixture.h"
@@ -53,6 +53,27 @@ Books Stored(const QString& folder) {
 void CopyFolder(const QString& from, const QString& to) {
   QDir().mkpath(to);
   for (const QString& name : QDir(from).entryList(QDir::Files)) QFile::copy(from + '/' + name, to + '/' + name);
+}
+
+// The history as the next start reads it: every round the store counts is
+// in it, numbered one by one up to the store's count, and none more; the
+// series counts them all and keeps every spin it had.
+void ExpectTheHistoryOfTheStore(const QString& folder, const Books& stored, long long& seriesSpins) {
+  QtSettingsStore store(folder);
+  Player p;
+  LoadPlayer(store, 1, p);
+  SqliteHistory history(store);
+  const std::vector<std::int64_t> numbers = history.Numbers(1);
+  ASSERT_TRUE(history.Usable()) << "the kill left a history that cannot be used";
+  ASSERT_EQ(numbers.size(), std::min<std::size_t>(static_cast<std::size_t>(p.round), kRecalledRounds));
+  for (std::size_t i = 0; i < numbers.size(); ++i)
+    EXPECT_EQ(numbers[i], p.round - static_cast<std::int64_t>(numbers.size() - 1 - i)) << "recalled round " << i;
+  const Series& series = history.SeriesOf(1);
+  EXPECT_EQ(series.rounds, p.round) << "the series counts other rounds than the store";
+  const long long spins = series.Total().spins;
+  EXPECT_GE(spins, seriesSpins) << "the kill lost spins the series had";
+  EXPECT_LE(spins, stored.games) << "the series holds spins the books do not";
+  seriesSpins = spins;
 }
 
 // The session as the auto player plays it on the fake clock: every state the
@@ -204,16 +225,7 @@ TEST(Kill, TheStoreHoldsWhatThePlayerOwnedAtTheMomentOfTheKill) {
     for (std::size_t i = first; i <= last; ++i) expected += "\n  " + Text(replay.states[i]);
     ASSERT_TRUE(found) << "killed in step " << step << ", the store holds\n  " << Text(stored)
                        << "\nbut the player owned one of" << expected;
-    // The series is appended after the money record: it reads whole, keeps
-    // every spin it had, and is never ahead of the books.
-    QFile seriesFile(folder + "/series-player1");
-    ASSERT_TRUE(seriesFile.open(QIODevice::ReadOnly));
-    bool damaged = true;
-    const long long spins = SeriesFromText(seriesFile.readAll(), &damaged).Total().spins;
-    EXPECT_FALSE(damaged) << "the kill left a damaged series";
-    EXPECT_GE(spins, seriesSpins) << "the kill lost spins the series had";
-    EXPECT_LE(spins, stored.games) << "the series holds spins the books do not";
-    seriesSpins = spins;
+    ExpectTheHistoryOfTheStore(folder, stored, seriesSpins);
     // Whatever the kill left (the lock of a dead game among it), the next run starts from it.
   }
 }

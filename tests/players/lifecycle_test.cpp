@@ -151,10 +151,8 @@ TEST(ChangePlayer, AndDeleteWithdrawTheGambleOnOffer) {
 TEST(DeleteDetails, TakesTheSlotsHistoryAndNoOtherSlots) {
   QTemporaryDir folder;
   Game game;
-  FileRecallBook recall(folder.path());
-  SeriesBook series(folder.path());
-  game.context.recall = &recall;
-  game.context.series = &series;
+  SqliteHistory history(folder.path(), {});
+  game.context.history = &history;
   game.store.Seed("bank", "1000");
   StartUp(game.context);
   const auto spin = [&] {
@@ -167,18 +165,17 @@ TEST(DeleteDetails, TakesTheSlotsHistoryAndNoOtherSlots) {
   game.machine.p.bank = 1000;
   spin();
   ASSERT_TRUE(ChangePlayer(game.context, 1));
-  ASSERT_EQ(recall.Rounds(1).size(), 1u);
-  ASSERT_EQ(series.Of(1).rounds, 1);
+  ASSERT_EQ(history.Rounds(1).size(), 1u);
+  ASSERT_EQ(history.SeriesOf(1).rounds, 1);
   ASSERT_TRUE(DeleteDetails(game.context));
-  EXPECT_TRUE(recall.Rounds(1).empty());
-  EXPECT_EQ(series.Of(1), Series{});
-  EXPECT_EQ(series.SittingNet(1), 0);
-  FileRecallBook recallRead(folder.path());
-  SeriesBook seriesRead(folder.path());
-  EXPECT_TRUE(recallRead.Rounds(1).empty());
-  EXPECT_EQ(seriesRead.Of(1), Series{});
-  EXPECT_EQ(recallRead.Rounds(2).size(), 1u);
-  EXPECT_EQ(seriesRead.Of(2).rounds, 1);
+  EXPECT_TRUE(history.Rounds(1).empty());
+  EXPECT_EQ(history.SeriesOf(1), Series{});
+  EXPECT_EQ(history.SittingNet(1), 0);
+  SqliteHistory read(folder.path(), {});
+  EXPECT_TRUE(read.Rounds(1).empty());
+  EXPECT_EQ(read.SeriesOf(1), Series{});
+  EXPECT_EQ(read.Rounds(2).size(), 1u);
+  EXPECT_EQ(read.SeriesOf(2).rounds, 1);
 }
 
 TEST(ExitGame, ReleasesTheMusicAndSavesTheCurrentSlot) {

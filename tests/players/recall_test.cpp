@@ -12,6 +12,7 @@
 #include <optional>
 #include <sys/stat.h>
 
+#include "players/history.h"
 #include "players/recall_book.h"
 #include "rules/numbers.h"
 #include "tests/players/game_fixture.h"
@@ -53,9 +54,9 @@ TEST(RecallBook, KeepsTheLastFiftyAndLeavesWhatIsNoRegularFileAlone) {
 
 TEST(RecallBook, TheGameRecallsEachRoundOfTheCurrentSlot) {
   QTemporaryDir folder;
-  FileRecallBook book(folder.path());
+  SqliteHistory book(folder.path(), {});
   Game game;
-  game.context.recall = &book;
+  game.context.history = &book;
   game.store.Seed("bank", "1000");
   StartUp(game.context);
   game.random.QueueSpin({2, 10, 22, 10, 2});  // wins 250

@@ -28,6 +28,7 @@ const std::vector<std::string> kExitWrites = {
     "vestrill/player3/grandwon",       "vestrill/player3/majorwon",     "vestrill/player3/minorwon",
     "vestrill/player3/jackpotbank",    "vestrill/player3/autoplayspins", "vestrill/player3/autoplayloss",
     "vestrill/player3/autoplaywin",    "vestrill/player3/autoplayseries", "vestrill/player3/realitycheck",
+    "vestrill/player3/round",
     "allslot/player3/grand",
     "allslot/player3/major",           "allslot/player3/minor"};
 

@@ -9,8 +9,7 @@
 #include <functional>
 
 #include "players/qt_store.h"
-#include "players/recall_book.h"
-#include "players/series.h"
+#include "players/history.h"
 #include "rules/random.h"
 #include "ui/game.h"
 
@@ -21,10 +20,8 @@ int main(int argc, char* argv[]) {
   tavvy::ScriptedRandom random;
   tavvy::QtSettingsStore store(tavvy::QtSettingsStore::DefaultFolder());
   tavvy::ui::Game game(random, store);
-  tavvy::FileRecallBook recall(store);
-  game.context.recall = &recall;
-  tavvy::SeriesBook series(store);
-  game.context.series = &series;
+  tavvy::SqliteHistory history(store);
+  game.context.history = &history;
   using tavvy::ScriptedRandom;
   // Each entry queues the draws of the next thing the game draws for.
   std::deque<std::function<void()>> script{

@@ -8,7 +8,7 @@
 #include <QLabel>
 #include <QTemporaryDir>
 
-#include "players/series.h"
+#include "players/history.h"
 #include "sim/autoplayer.h"
 #include "sim/fake_machine.h"
 #include "tests/players/game_fixture.h"
@@ -24,15 +24,15 @@ using testing::App;
 // A long game as a player plays it, every spin the machine's own draw.
 TEST(Statistics, ALongGameShowsWhatItsRoundsSayWithinTheExactRange) {
   App();
-  // Memory, where there is some: each append syncs its file to the disk.
+  // Memory, where there is some: each round syncs the history to the disk.
   QTemporaryDir folder(QDir(QDir("/dev/shm").exists() ? "/dev/shm" : QDir::tempPath()).filePath("statistics-XXXXXX"));
-  SeriesBook book(folder.path());
+  SqliteHistory book(folder.path(), {});
   testing::SeededDraws draws(20261213);
   testing::FakeMachine fake(draws);
   testing::MemoryStore store;
   testing::FakeScratch scratch;
   GameContext context{fake.machine, fake.machine.Ui(), fake.sound, fake.music, store, scratch};
-  context.series = &book;
+  context.history = &book;
   StartUp(context);
   // The quickest reels and win count: the rounds are the same, the virtual clock runs less.
   fake.machine.p.reelspeed = 1;
@@ -65,9 +65,9 @@ TEST(Statistics, ALongGameShowsWhatItsRoundsSayWithinTheExactRange) {
   }
   ASSERT_GT(spins, 4000);
   ASSERT_GT(triggers, 0);
-  // Read back from the file, as the window would after a restart.
-  SeriesBook reader(folder.path());
-  const Measured m = Measure(reader.Of(1), MachineExact);
+  // Read back from the database, as the window would after a restart.
+  SqliteHistory reader(folder.path(), {});
+  const Measured m = Measure(reader.SeriesOf(1), MachineExact);
   EXPECT_EQ(m.spins, spins);
   EXPECT_DOUBLE_EQ(m.baseReturn, base / bets);
   EXPECT_DOUBLE_EQ(m.freeReturn, free / bets);
@@ -81,7 +81,7 @@ TEST(Statistics, ALongGameShowsWhatItsRoundsSayWithinTheExactRange) {
   EXPECT_TRUE(m.trigger.Holds(m.triggers)) << m.triggers << " outside " << m.trigger.low << ".." << m.trigger.high;
 
   // What the window shows.
-  StatisticsWindow window(reader.Of(1), m, Sitting{754, -1250}, '.');
+  StatisticsWindow window(reader.SeriesOf(1), m, Sitting{754, -1250}, '.');
   const QString expected[] = {
       QString::number(base / bets * 100, 'f', 2) + " %",
       QString::number(free / bets * 100, 'f', 2) + " %",

@@ -32,9 +32,7 @@
 #include <xcb/xcb.h>
 
 #include "players/qt_store.h"
-#include "players/recall_book.h"
 #include "players/record.h"
-#include "players/series.h"
 #include "rules/random.h"
 #include "rules/speeds.h"
 #include "sim/fake_controls.h"
@@ -45,6 +43,7 @@
 #include "tools/bench/reels.h"
 #include "tools/bench/startup.h"
 #include "tools/bench/statistics.h"
+#include "tools/bench/writes.h"
 #include "ui/game.h"
 
 namespace {
@@ -55,7 +54,7 @@ constexpr tavvy::bench::Option kOptions[] = {
     {"--first-paint", "one start-up of the game; prints \"paint <ms> rss <KiB>\""},
     {"--animation", "the reel animation's wall time against its frame pauses"},
     {"--responsiveness", "the event loop's longest stall at rest, in spins and wins"},
-    {"--writes", "the time to write the record, recall and series point"},
+    {"--writes", "a round's time, bytes written and syncs, at a short and a long history"},
     {"--statistics", "the time the statistics' ranges of a 10^6-round history take"},
     {"--reels", "the reels' CPU a frame beside the blit floor, at this screen's scale"},
     {"--reels-only", "the reels at scale 1, 2 and 3.6 and the game at rest, alone"},
@@ -312,54 +311,6 @@ int AnimationRun() {
   return 0;
 }
 
-// Times `write` 200 times and prints its median, 95th percentile and worst.
-void Timed(const char* what, const std::function<void(int)>& write) {
-  std::vector<double> writes;
-  for (int i = 0; i < 200; ++i) {
-    QElapsedTimer clock;
-    clock.start();
-    write(i);
-    writes.push_back(clock.nsecsElapsed() / 1e6);
-  }
-  std::sort(writes.begin(), writes.end());
-  std::printf("%s: median %.2f ms, 95th %.2f ms, max %.2f ms (%zu writes)\n", what, writes[writes.size() / 2],
-              writes[writes.size() * 95 / 100], writes.back(), writes.size());
-}
-
-void Writes() {
-  QTemporaryDir scratch;
-  tavvy::QtSettingsStore store(scratch.path());
-  tavvy::Player player;
-  // The write-through record: both files, each through a temporary file and a rename.
-  Timed("record write", [&](int i) {
-    tavvy::Player record = player;
-    record.bank = 1000 + i;
-    tavvy::SavePlayer(store, 1, record, tavvy::SaveKind::Options);
-  });
-  // What follows each round's record: its recall and its point of the series,
-  // the series at its longest (thinned past that) so each write is its largest.
-  tavvy::FileRecallBook recall(scratch.path());
-  tavvy::SeriesBook series(scratch.path());
-  tavvy::RoundRecord round;
-  round.lines = 25;
-  round.coins = 1;
-  round.winningLines = {1, 7};
-  round.win = 40;
-  for (int i = 0; i < static_cast<int>(tavvy::Series::kMostPoints); ++i) {
-    round.before = 5000 + i, round.after = round.before + 15;
-    series.Append(2, round, 6);
-  }
-  Timed("recall append", [&](int i) {
-    round.before = 5000 + i, round.after = round.before + 15;
-    recall.Append(1, round);
-  });
-  Timed("series append (4096 points)", [&](int i) {
-    round.before = 9000 + i, round.after = round.before + 15;
-    series.Append(2, round, 6);
-  });
-  std::printf("peak memory of this process after all of it: %.1f MB\n", tavvy::bench::PeakKiB() / 1024.0);
-}
-
 // Everything, or with `reelsOnly` only the reels and the game at rest.
 int AllFigures(bool reelsOnly) {
   const QString self = QCoreApplication::applicationFilePath();
@@ -379,7 +330,7 @@ int AllFigures(bool reelsOnly) {
   if (!display.isEmpty()) ChildFigures(self, kOptions[kIdle].flag, "the game at rest", QStringLiteral("xcb"), display);
   if (!reelsOnly) {
     tavvy::bench::AtspiRun(self, kOptions[kAtspi].flag);
-    Writes();
+    tavvy::bench::WriteFigures();
     tavvy::bench::StatisticsFigures();
   }
   xvfb.terminate();
@@ -404,7 +355,7 @@ int main(int argc, char* argv[]) {
     case kResponsiveness:
       return ResponsivenessRun();
     case kWrites:
-      Writes();
+      tavvy::bench::WriteFigures();
       return 0;
     case kStatistics:
       tavvy::bench::StatisticsFigures();

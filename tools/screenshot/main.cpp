@@ -90,8 +90,8 @@ int main(int argc, char* argv[]) {
   tavvy::QtSettingsStore store(scratch.path());
   tavvy::ScriptedRandom random;
   tavvy::ui::Game game(random, store);
-  tavvy::FileRecallBook recall(scratch.path());
-  game.context.recall = &recall;
+  tavvy::SqliteHistory history(store);
+  game.context.history = &history;
   game.Start();
   game.window.show();
   RunFor(300);
@@ -146,7 +146,7 @@ int main(int argc, char* argv[]) {
 
   // The last games, at the spin that won and at the card bet on its stake,
   // and autoplay's limits.
-  tavvy::RecallWindow games(recall.Rounds(1), machine.decimalSeparator);
+  tavvy::RecallWindow games(history.Rounds(1), machine.decimalSeparator);
   games.Show(1);
   games.show();
   RunFor(200);
