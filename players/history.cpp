@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include "players/qt_store.h"
 #include "players/recall_book.h"
@@ -236,7 +237,12 @@ void SqliteHistory::Open() {
   std::vector<Import> imports;
   if (kind == FileKind::Absent && !ReadOldFiles(imports)) return;
   if (store_ && !store_->Recording()) return;  // the slot's money is unknown: no history is made for it
-  QDir().mkpath(folder_);  // a first start: the store's folder is made at its first write, after this
+  // A first start: the store's folder is made at its first write, after this.
+  // One that cannot be made fails the store's write too: told as that is, once.
+  if (!QDir().mkpath(folder_)) {
+    const int error = ::mkdir(QFile::encodeName(folder_).constData(), 0700) == 0 ? EIO : errno;
+    return report_.WillNotWrite(path, error);
+  }
   SqliteDb& sql = db_->sql;
   // The log is copied into the database every few rounds and then written
   // over from its start, so it takes no more of the disk than a few rounds.
