@@ -2,20 +2,39 @@
 // these but no pictures shows its own stand-ins.
 #include "assets/pictures/pictures.h"
 
+#include <QFile>
 #include <QHash>
 #include <QImageReader>
 #include <QPainter>
 
 namespace tavvy {
 
+namespace {
+QString language;
+
+// The language's own picture where it has one (only those with captions
+// differ), else the English one.
+QString PathOf(const QString& key) {
+    if (!language.isEmpty()) {
+        const QString own = QStringLiteral(":/pictures/%1/%2.png").arg(language, key);
+        if (QFile::exists(own)) return own;
+    }
+    return QStringLiteral(":/pictures/%1.png").arg(key);
+}
+}  // namespace
+
+void SetPictureLanguage(const QString& code) { language = code == QLatin1String("en") ? QString() : code; }
+
+QString PictureLanguage() { return language.isEmpty() ? QStringLiteral("en") : language; }
+
 QPixmap PictureNamed(const QString& name, bool twice) {
     static QHash<QString, QPixmap> cache;
     const QString key = twice ? name + QStringLiteral("@2x") : name;
-    auto it = cache.find(key);
+    auto it = cache.find(language + QLatin1Char('/') + key);
     if (it == cache.end()) {
-        QPixmap pixmap(QStringLiteral(":/pictures/%1.png").arg(key));
+        QPixmap pixmap(PathOf(key));
         if (twice) pixmap.setDevicePixelRatio(2);
-        it = cache.insert(key, pixmap);
+        it = cache.insert(language + QLatin1Char('/') + key, pixmap);
     }
     return *it;
 }
@@ -23,7 +42,7 @@ QPixmap PictureNamed(const QString& name, bool twice) {
 QSize PictureSize(const QString& name) {
     static QHash<QString, QSize> sizes;
     auto it = sizes.find(name);
-    if (it == sizes.end()) it = sizes.insert(name, QImageReader(QStringLiteral(":/pictures/%1.png").arg(name)).size());
+    if (it == sizes.end()) it = sizes.insert(name, QImageReader(PathOf(name)).size());
     return *it;
 }
 

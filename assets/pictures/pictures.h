@@ -14,6 +14,12 @@ namespace tavvy {
 // (a static link would otherwise drop the data).
 void InitPictures();
 
+// Pictures with captions come in each language the game speaks, as
+// ":/pictures/<code>/<name>.png"; from now on those of `code` are shown
+// ("en", or empty: the English ones). Set before a picture is first shown.
+void SetPictureLanguage(const QString& code);
+QString PictureLanguage();
+
 // A picture of the game by name ("buttons/coinsin"), at 1x or twice the
 // pixels (device pixel ratio 2); decoded when first asked for, then shared
 // by every window that shows it.

@@ -11,25 +11,31 @@ struct PanelButton {
     const char *name;
     int x, y, w, h;
     const char *label;
+    int number = 0;  // fills the label's %1
 };
 
 // Placement on the panel; the raised pictures have the same sizes.
 constexpr PanelButton kPanelButtons[] = {
-    {"coinsin", 6, 11, 95, 75, "INSERT\nCREDIT"},
-    {"betperline1", 115, 1, 93, 46, "BET 1"},
-    {"betperline2", 207, 1, 91, 46, "BET 2"},
-    {"betperline3", 301, 1, 88, 46, "BET 5"},
-    {"betperline4", 393, 1, 88, 46, "BET 10"},
-    {"betperline5", 485, 1, 90, 47, "BET 20"},
-    {"autoplayon", 576, 1, 96, 46, "AUTO\nPLAY"},
-    {"paylines1", 101, 49, 99, 51, "PLAY\n1 LINE"},
-    {"paylines2", 199, 49, 96, 51, "PLAY\n5 LINES"},
-    {"paylines3", 297, 50, 92, 50, "PLAY\n10 LINES"},
-    {"paylines4", 392, 50, 95, 51, "PLAY\n15 LINES"},
-    {"paylines5", 490, 49, 95, 51, "PLAY\n25 LINES"},
-    {"btnopenmenu", 586, 50, 101, 51, "OPTIONS"},
-    {"doublebutton", 688, 11, 98, 76, "GAMBLE"},
+    {"coinsin", 6, 11, 95, 75, QT_TRANSLATE_NOOP("Pictures", "INSERT\nCREDIT")},
+    {"betperline1", 115, 1, 93, 46, QT_TRANSLATE_NOOP("Pictures", "BET %1"), 1},
+    {"betperline2", 207, 1, 91, 46, QT_TRANSLATE_NOOP("Pictures", "BET %1"), 2},
+    {"betperline3", 301, 1, 88, 46, QT_TRANSLATE_NOOP("Pictures", "BET %1"), 5},
+    {"betperline4", 393, 1, 88, 46, QT_TRANSLATE_NOOP("Pictures", "BET %1"), 10},
+    {"betperline5", 485, 1, 90, 47, QT_TRANSLATE_NOOP("Pictures", "BET %1"), 20},
+    {"autoplayon", 576, 1, 96, 46, QT_TRANSLATE_NOOP("Pictures", "AUTO\nPLAY")},
+    {"paylines1", 101, 49, 99, 51, QT_TRANSLATE_NOOP("Pictures", "PLAY\n1 LINE")},
+    {"paylines2", 199, 49, 96, 51, QT_TRANSLATE_NOOP("Pictures", "PLAY\n%1 LINES"), 5},
+    {"paylines3", 297, 50, 92, 50, QT_TRANSLATE_NOOP("Pictures", "PLAY\n%1 LINES"), 10},
+    {"paylines4", 392, 50, 95, 51, QT_TRANSLATE_NOOP("Pictures", "PLAY\n%1 LINES"), 15},
+    {"paylines5", 490, 49, 95, 51, QT_TRANSLATE_NOOP("Pictures", "PLAY\n%1 LINES"), 25},
+    {"btnopenmenu", 586, 50, 101, 51, QT_TRANSLATE_NOOP("Pictures", "OPTIONS")},
+    {"doublebutton", 688, 11, 98, 76, QT_TRANSLATE_NOOP("Pictures", "GAMBLE")},
 };
+
+QString labelOf(const PanelButton &b) {
+    const QString text = translated(b.label);
+    return b.number ? asWords(text.arg(b.number)) : text;
+}
 
 }  // namespace
 
@@ -165,11 +171,11 @@ QImage background() {
     display.setColorAt(1, QColor(30, 26, 42));
     bevel(p, QRectF(12, 1, 776, 40), 6, display, 2.5, false);
     const QFont caption = font(kSerif, 24);
-    goldText(p, QRectF(25, 10, 90, 25), "CREDIT", caption);
+    goldText(p, QRectF(25, 10, 90, 25), translated(QT_TRANSLATE_NOOP("Pictures", "CREDIT")), caption);
     // LINES sits a little right so a long credit in dollars stays clear of it.
-    goldText(p, QRectF(252, 10, 62, 25), "LINES", caption);
-    goldText(p, QRectF(350, 10, 145, 25), "TOTAL BET", caption);
-    goldText(p, QRectF(555, 10, 45, 25), "WIN", caption);
+    goldText(p, QRectF(252, 10, 62, 25), translated(QT_TRANSLATE_NOOP("Pictures", "LINES")), caption);
+    goldText(p, QRectF(350, 10, 145, 25), translated(QT_TRANSLATE_NOOP("Pictures", "TOTAL BET")), caption);
+    goldText(p, QRectF(555, 10, 45, 25), translated(QT_TRANSLATE_NOOP("Pictures", "WIN")), caption);
     // Reel band: one sunken bezel, five black apertures.
     const QRectF band(62, 41, 678, 390);
     bevel(p, band, 6, QColor(46, 48, 56), 3, false);
@@ -191,9 +197,9 @@ QImage background() {
                                  Plaque{QRectF(627, 441, 88, 30), QColor(40, 36, 56), QColor(10, 8, 18)}}) {
         bevel(p, plaque.r, 5, twoTone(plaque.r.top(), plaque.r.bottom(), plaque.top, plaque.bottom), 2, false);
     }
-    goldText(p, QRectF(120, 440, 90, 25), "GRAND", caption);
-    goldText(p, QRectF(330, 440, 85, 25), "MAJOR", caption);
-    goldText(p, QRectF(550, 440, 75, 25), "MINOR", caption);
+    goldText(p, QRectF(120, 440, 90, 25), translated(QT_TRANSLATE_NOOP("Pictures", "GRAND")), caption);
+    goldText(p, QRectF(330, 440, 85, 25), translated(QT_TRANSLATE_NOOP("Pictures", "MAJOR")), caption);
+    goldText(p, QRectF(550, 440, 75, 25), translated(QT_TRANSLATE_NOOP("Pictures", "MINOR")), caption);
     return img;
 }
 
@@ -215,9 +221,9 @@ QImage panel() {
     for (const auto &b : kPanelButtons) {
         const QRectF r(b.x, b.y, b.w, b.h);
         if (QString(b.name) == "doublebutton")
-            goldKey(p, r, b.label, -10, true, QColor(90, 94, 104), 22);
+            goldKey(p, r, labelOf(b), -10, true, QColor(90, 94, 104), 22);
         else
-            glossButton(p, r, b.label, {}, true);
+            glossButton(p, r, labelOf(b), {}, true);
     }
     return img;
 }
@@ -246,10 +252,11 @@ void addCabinet(Catalog &c) {
     for (const auto &b : kPanelButtons) {
         const QString name = b.name;
         if (name == "autoplayon") {
-            c.add("buttons/autoplayon", raised(name, b.w, b.h, "AUTO ON"));
-            c.add("buttons/autoplayoff", raised("autoplayoff", b.w, b.h, "AUTO OFF"));
+            c.add("buttons/autoplayon", raised(name, b.w, b.h, translated(QT_TRANSLATE_NOOP("Pictures", "AUTO ON"))));
+            c.add("buttons/autoplayoff", raised("autoplayoff", b.w, b.h,
+                translated(QT_TRANSLATE_NOOP("Pictures", "AUTO OFF"))));
         } else {
-            c.add("buttons/" + name, raised(name, b.w, b.h, b.label));
+            c.add("buttons/" + name, raised(name, b.w, b.h, labelOf(b)));
         }
     }
 }
