@@ -1,6 +1,7 @@
 #include "assets/translations/language.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QTranslator>
 
 #include "assets/pictures/pictures.h"
@@ -33,11 +34,15 @@ bool UseLanguage(const QString& code) {
   const QString language = ChooseLanguage({code});
   if (language == QLatin1String("en")) return true;
   initTranslationsResource();
-  // Lives as long as the program: the application keeps only a pointer.
-  static QTranslator translator;
+  // Live as long as the program: the application keeps only pointers.
+  static QTranslator translator, qt;
   if (!translator.load(QStringLiteral(":/i18n/tavvyslots_%1.qm").arg(language)) ||
       !QCoreApplication::installTranslator(&translator))
     return false;
+  // Qt's own words (Cancel, Yes, No in its dialogs), where the system has
+  // them (Debian's qt6-translations-l10n); else they stay English.
+  if (qt.load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QCoreApplication::installTranslator(&qt);
   SetPictureLanguage(language);
   return true;
 }

@@ -2,8 +2,10 @@
 #include "assets/pictures/pictures.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLibraryInfo>
 
 #include <gtest/gtest.h>
 
@@ -48,6 +50,10 @@ TEST(Language, ChoosingOneInstallsItsTextsAndPictures) {
     const QImage german = tavvy::PictureNamed("buttons/doublebutton").toImage();
     EXPECT_EQ(german.size(), english.size());
     EXPECT_NE(german, english);
+    // Qt's own words too (its dialogs' buttons), where the system has them.
+    if (QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_de.qm")) {
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Abbrechen");
+    }
     // A picture without words is the English one.
     EXPECT_EQ(tavvy::PictureNamed("symbols/cat").toImage(), QImage(":/pictures/symbols/cat.png"));
 }
