@@ -15,7 +15,7 @@
     </message>
     <message>
         <source> Feedback ? Please email me </source>
-        <translation> Feedback? Schreiben Sie mir </translation>
+        <translation> Feedback? Mailen Sie mir </translation>
     </message>
     <message>
         <source>To my web site and more slots to chose from.</source>
