@@ -4,6 +4,8 @@
 
 #include <QRadialGradient>
 
+#include <cmath>
+
 namespace art {
 
 namespace {
@@ -51,6 +53,44 @@ void labelLines(QPainter &p, const QRectF &r, const QString &text, qreal px, con
 static qreal labelSize(const QRectF &r, const QString &text) {
     return std::min(r.height() / (text.count('\n') + 1) * 0.62, 17.0);
 }
+
+namespace {
+// The size a label of the panel is drawn at in its raised face's room (the
+// pressed face's is a pixel wider), starting from the one its height allows.
+qreal fittedLabelSize(const PanelButton &b) {
+    const QRectF r(0, 0, b.w, b.h), room = r.adjusted(7.5, 6.5, -7.5, -6.5);
+    const QString text = labelOf(b);
+    const QStringList lines = text.split('\n');
+    const qreal px = labelSize(r.adjusted(4, 4, -4, -4), text);
+    qreal fitted = px;
+    for (const QString &line : lines) {
+        qreal size = px;
+        textPath(QRectF(0, 0, room.width(), room.height() / lines.size()), line, font(kSans, px), Qt::AlignCenter,
+                 &size);
+        fitted = std::min(fitted, size);
+    }
+    return fitted;
+}
+
+// Where a translated word of a row (BET, PLAY) must shrink, the whole row
+// takes its size, so the row reads evenly; 0 leaves each label its own size,
+// as the English lettering was drawn.
+qreal rowLabelSize(const PanelButton &b) {
+    const QString name = b.name;
+    const QString row = name.startsWith("betperline") ? "betperline" : name.startsWith("paylines") ? "paylines" : "";
+    if (row.isEmpty()) return 0;
+    bool shrinks = false;
+    qreal px = 17;
+    for (const auto &other : kPanelButtons) {
+        if (!QString(other.name).startsWith(row)) continue;
+        const qreal own = labelSize(QRectF(0, 0, other.w, other.h).adjusted(4, 4, -4, -4), labelOf(other));
+        const qreal fitted = fittedLabelSize(other);
+        shrinks = shrinks || (fitted < own && translated(other.label) != QLatin1String(other.label));
+        px = std::min(px, fitted);
+    }
+    return shrinks ? std::floor(px) : 0;  // whole pixels, as font() draws them
+}
+}  // namespace
 
 // Raised: gold rim, coloured glossy face. Pressed: sunken silver face.
 void glossButton(QPainter &p, const QRectF &r, const QString &text, const ButtonFace &face, bool pressed, qreal px) {
@@ -223,19 +263,19 @@ QImage panel() {
         if (QString(b.name) == "doublebutton")
             goldKey(p, r, labelOf(b), -10, true, QColor(90, 94, 104), 22);
         else
-            glossButton(p, r, labelOf(b), {}, true);
+            glossButton(p, r, labelOf(b), {}, true, rowLabelSize(b));
     }
     return img;
 }
 
-QImage raised(const QString &name, int w, int h, const QString &text) {
+QImage raised(const QString &name, int w, int h, const QString &text, qreal px = 0) {
     QImage img = canvas(w, h);
     QPainter p(&img);
     prepare(p);
     if (name == "doublebutton")
         goldKey(p, QRectF(0, 0, w, h), text, -10, false, QColor(200, 0, 10), 24);
     else
-        glossButton(p, QRectF(0, 0, w, h), text, faceFor(name), false);
+        glossButton(p, QRectF(0, 0, w, h), text, faceFor(name), false, px);
     return img;
 }
 }  // namespace
@@ -256,7 +296,7 @@ void addCabinet(Catalog &c) {
             c.add("buttons/autoplayoff", raised("autoplayoff", b.w, b.h,
                 translated(QT_TRANSLATE_NOOP("Pictures", "AUTO OFF"))));
         } else {
-            c.add("buttons/" + name, raised(name, b.w, b.h, labelOf(b)));
+            c.add("buttons/" + name, raised(name, b.w, b.h, labelOf(b), rowLabelSize(b)));
         }
     }
 }
