@@ -3,12 +3,14 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QTimer>
 #include <csignal>
 #include <cstdio>
 #include <optional>
 
+#include "assets/translations/language.h"
 #include "players/qt_store.h"
 #include "rules/random.h"
 #include "ui/game.h"
@@ -39,8 +41,9 @@ constexpr const char* kQtFlagOptions[] = {"reverse", "widgetcount", "testability
 // Read before anything asks for the display, so that a mistyped argument is
 // told as such (exit status 2) even where no window can open. --help and
 // --version answer and end the program (0). Qt's own options are accepted as
-// Qt accepts them, with one dash or two. Nothing else is read from the line.
-std::optional<int> CommandLine(int argc, char* argv[]) {
+// Qt accepts them, with one dash or two. Nothing else is read from the line
+// but --lang, whose language is left in `language`.
+std::optional<int> CommandLine(int argc, char* argv[], QString& language) {
   QCommandLineParser parser;
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   parser.setApplicationDescription(
@@ -50,8 +53,13 @@ std::optional<int> CommandLine(int argc, char* argv[]) {
                                 QStringLiteral("Displays help on commandline options."));
   const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                    QStringLiteral("Displays version information."));
+  const QCommandLineOption lang(QStringLiteral("lang"),
+                                QStringLiteral("Shows the game in <language> (%1) instead of the desktop's.")
+                                    .arg((QStringList{QStringLiteral("en")} + tavvy::Translations()).join(u", ")),
+                                QStringLiteral("language"));
   parser.addOption(help);
   parser.addOption(version);
+  parser.addOption(lang);
   for (const char* name : kQtValueOptions) {
     QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
     option.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -64,10 +72,13 @@ std::optional<int> CommandLine(int argc, char* argv[]) {
   }
   QStringList arguments;
   for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-  if (!parser.parse(arguments) || !parser.positionalArguments().isEmpty()) {
-    const QString error = parser.positionalArguments().isEmpty()
-                              ? parser.errorText()
-                              : QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first());
+  const bool parsed = parser.parse(arguments);
+  if (!parsed || !parser.positionalArguments().isEmpty() ||
+      (parser.isSet(lang) && !tavvy::Speaks(parser.value(lang)))) {
+    const QString error = !parsed ? parser.errorText()
+                          : !parser.positionalArguments().isEmpty()
+                              ? QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first())
+                              : QStringLiteral("No translation into '%1'.").arg(parser.value(lang));
     std::fprintf(stderr, "tavvyslots: %s\nTry 'tavvyslots --help'.\n", qPrintable(error));
     return 2;
   }
@@ -82,6 +93,7 @@ std::optional<int> CommandLine(int argc, char* argv[]) {
     std::printf("tavvyslots %s\n", TAVVY_VERSION);
     return 0;
   }
+  language = parser.value(lang);
   return std::nullopt;
 }
 
@@ -113,12 +125,18 @@ int main(int argc, char* argv[]) {
   // A file-size limit must fail the write (EFBIG), which the player is told
   // of, not end the game and the play with it.
   std::signal(SIGXFSZ, SIG_IGN);
-  if (const auto done = CommandLine(argc, argv)) return *done;
+  QString language;
+  if (const auto done = CommandLine(argc, argv, language)) return *done;
   // Set before the display is opened: the window system links the windows
   // to the desktop entry (its name and icon) through it.
   QGuiApplication::setDesktopFileName(QStringLiteral("example.tavvyslots.TavvySlots"));
   QApplication app(argc, argv);
   Name();
+  // Before any window or text is made: the desktop's language unless --lang chose one.
+  if (language.isEmpty()) language = tavvy::ChooseLanguage(QLocale::system().uiLanguages());
+  if (!tavvy::UseLanguage(language))
+    std::fprintf(stderr, "tavvyslots: the %s translation cannot be read; the game stays English\n",
+                 qPrintable(language));
   // Only the exits of the game end it; the popup may stand alone for a while.
   app.setQuitOnLastWindowClosed(false);
   const QString folder = tavvy::QtSettingsStore::DefaultFolder();

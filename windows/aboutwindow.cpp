@@ -1,6 +1,7 @@
 #include "windows/aboutwindow.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -64,7 +65,8 @@ QPushButton* Button(QWidget* parent, const char* name, const QString& caption, c
 
 // The title line: name, edition, and where the maker is found.
 QString TitleLine(const Links& links) {
-  return QStringLiteral("Tavvy Slots  -  Play Money Edition\n") + QUrl(links.site).host();
+  return QCoreApplication::translate("About", "Tavvy Slots  -  Play Money Edition\n") +
+         QUrl(links.site).host();
 }
 
 }  // namespace
@@ -90,27 +92,32 @@ void AboutWindow::Build() {
   picIcon->setGeometry(8, 8, 32, 32);
   Label(this, "lblTitle", TitleLine(web_.links), Qt::white, 9.75, {56, 8, 199, 39});
   // Wider than drawn, so the serif face here keeps the closing ":-" whole.
-  Label(this, "Label2", QStringLiteral("See More Slots At :-"), Qt::yellow, 14.25, {12, 64, 200, 25});
-  Label(this, "lblfeedback", QStringLiteral(" Feedback ? Please email me "), Qt::yellow, 12, {12, 96, 203, 29});
+  Label(this, "Label2", QCoreApplication::translate("About", "See More Slots At :-"), Qt::yellow, 14.25,
+        {12, 64, 200, 25});
+  Label(this, "lblfeedback", QCoreApplication::translate("About", " Feedback ? Please email me "), Qt::yellow, 12,
+        {12, 96, 203, 29});
   auto* cmdwembra = Button(this, "cmdwembra", QStringLiteral("Wembra-Slots"),
-                           QStringLiteral("To my web site and more slots to chose from."), {216, 64, 141, 22});
+                           QCoreApplication::translate("About", "To my web site and more slots to chose from."),
+                           {216, 64, 141, 22});
   connect(cmdwembra, &QPushButton::clicked, this, [this] { cmdwembraClick(); });
-  auto* cmdfeedback = Button(this, "cmdfeedback", QStringLiteral("Email Me"),
-                             QStringLiteral("If you want to make a comment do it here."), {216, 96, 141, 22});
+  auto* cmdfeedback = Button(this, "cmdfeedback", QCoreApplication::translate("About", "Email Me"),
+                             QCoreApplication::translate("About", "If you want to make a comment do it here."),
+                             {216, 96, 141, 22});
   connect(cmdfeedback, &QPushButton::clicked, this, [this] { cmdfeedbackClick(); });
   auto* Btnxit = new PictureLink(this, QStringLiteral("Btnxit"));
   Btnxit->setObjectName(QStringLiteral("Btnxit"));
-  Btnxit->setToolTip(QStringLiteral("Return to Game"));
+  Btnxit->setToolTip(QCoreApplication::translate("About", "Return to Game"));
   // Its words are painted: a screen reader hears them by name.
-  Btnxit->setAccessibleName(QStringLiteral("Return to Game"));
+  Btnxit->setAccessibleName(QCoreApplication::translate("About", "Return to Game"));
   Btnxit->setGeometry(48, 136, 273, 29);
   connect(Btnxit, &QAbstractButton::clicked, this, [this] { BtnxitClick(); });
   // Escape leaves as the way back does.
   connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, [this] { BtnxitClick(); });
   // The keys beyond the space bar, where a player looks for help.
-  QLabel* keys = Label(this, "lblkeys",
-                       QStringLiteral("Space  spin again\nM  sound on / off\nF11  full screen\nCtrl+Q  quit"),
-                       QColor(200, 200, 200), 7.5, {262, 6, 118, 52});
+  QLabel* keys = Label(
+      this, "lblkeys",
+      QCoreApplication::translate("About", "Space  spin again\nM  sound on / off\nF11  full screen\nCtrl+Q  quit"),
+      QColor(200, 200, 200), 7.5, {262, 6, 118, 52});
   QFont plain = keys->font();
   plain.setBold(false);
   keys->setFont(plain);

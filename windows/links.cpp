@@ -1,5 +1,6 @@
 #include "windows/links.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QNetworkInformation>
@@ -80,8 +81,8 @@ Web& GameWeb() {
 
 void NotConnected(const Platform& platform, QWidget* owner) {
   if (platform.showMain) platform.showMain();
-  platform.message(owner, QMessageBox::Critical, QStringLiteral("Internet Connection Status"),
-                   QStringLiteral("You need to connect your computer to the internet."));
+  platform.message(owner, QMessageBox::Critical, QCoreApplication::translate("Links", "Internet Connection Status"),
+                   QCoreApplication::translate("Links", "You need to connect your computer to the internet."));
 }
 
 void ExecuteLink(const Platform& platform, const QString& link) {
@@ -106,14 +107,15 @@ void ExecuteLink(const Platform& platform, const QString& link) {
 }
 
 QString CasinoNotice(const Links& links) {
-  return QStringLiteral("Website ") + links.casinoName + QLatin1Char('\n') +
-         QStringLiteral(" Please be Patient as this may take a little time !! ") +
-         QStringLiteral("You are being taken via Wembra-Slots to a secure web site that encrypts ") +
-         QStringLiteral("all transmitted  data according to the secure HTTPS protocol.") + QLatin1Char('\n') +
-         QStringLiteral(
+  return QCoreApplication::translate(
+             "Links",
+             "Website %1\n"
+             " Please be Patient as this may take a little time !! "
+             "You are being taken via Wembra-Slots to a secure web site that encrypts "
+             "all transmitted  data according to the secure HTTPS protocol.\n"
              "Security that is provided by an SSL certificate protects sensitive information entered into that "
-             "site as it travels from the site to a server.") +
-         QLatin1Char('\n');
+             "site as it travels from the site to a server.\n")
+      .arg(links.casinoName);
 }
 
 }  // namespace tavvy::about

@@ -1,6 +1,7 @@
 #include "windows/popup.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QShowEvent>
@@ -15,26 +16,27 @@ Popup::Popup(std::function<void()> onReturn, about::Web web)
     : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       onReturn_(std::move(onReturn)),
       web_(std::move(web)) {
-  setWindowTitle(QStringLiteral("Play for Real Money "));
+  setWindowTitle(QCoreApplication::translate("Popup", "Play for Real Money "));
   setFixedSize(503, 451);
   setAttribute(Qt::WA_DeleteOnClose);
   auto* picture = new PictureButton(this, ButtonKind::click);
   picture->setObjectName(QStringLiteral("Picture1"));
   picture->SetPicture(QStringLiteral("popup_ad"));
   picture->setGeometry(rect());
-  picture->setToolTip(QStringLiteral(
+  picture->setToolTip(QCoreApplication::translate(
+      "Popup",
       "This link will take you to a safe online Casino where  an SSL certificate protects sensitive information "
       "entered into that site as it travels from the site to a server."));
   picture->click = [this] { Picture1Click(); };
-  picture->setAccessibleName(QStringLiteral("Play for real money"));
+  picture->setAccessibleName(QCoreApplication::translate("Popup", "Play for real money"));
   auto* back = new PictureButton(this, ButtonKind::click);
   back->setObjectName(QStringLiteral("SSCommand2"));
   back->SetPicture(QStringLiteral("SSCommand2"));
   const QSize backSize = PictureSize(QStringLiteral("SSCommand2"));
   back->setGeometry(104, 368, qMax(1, backSize.width()), qMax(1, backSize.height()));
-  back->setToolTip(QStringLiteral("Return to Wembra-Slots Free  game"));
+  back->setToolTip(QCoreApplication::translate("Popup", "Return to Wembra-Slots Free  game"));
   back->click = [this] { close(); };
-  back->setAccessibleName(QStringLiteral("Return to the free game"));
+  back->setAccessibleName(QCoreApplication::translate("Popup", "Return to the free game"));
   back_ = back;
 }
 

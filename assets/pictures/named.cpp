@@ -2,6 +2,7 @@
 // these but no pictures shows its own stand-ins.
 #include "assets/pictures/pictures.h"
 
+#include <QFile>
 #include <QHash>
 #include <QImageReader>
 #include <QPainter>
@@ -70,14 +71,32 @@ QImage ReadPicture(const QString& path) {
     return picture;
 }
 
+namespace {
+QString language;
+
+// The language's own picture where it has one (only those with captions
+// differ), else the English one.
+QString PathOf(const QString& key) {
+    if (!language.isEmpty()) {
+        const QString own = QStringLiteral(":/pictures/%1/%2.png").arg(language, key);
+        if (QFile::exists(own)) return own;
+    }
+    return QStringLiteral(":/pictures/%1.png").arg(key);
+}
+}  // namespace
+
+void SetPictureLanguage(const QString& code) { language = code == QLatin1String("en") ? QString() : code; }
+
+QString PictureLanguage() { return language.isEmpty() ? QStringLiteral("en") : language; }
+
 QPixmap PictureNamed(const QString& name, bool twice) {
     static QHash<QString, QPixmap> cache;
     const QString key = twice ? name + QStringLiteral("@2x") : name;
-    auto it = cache.find(key);
+    auto it = cache.find(language + QLatin1Char('/') + key);
     if (it == cache.end()) {
-        QPixmap pixmap = QPixmap::fromImage(ReadPicture(QStringLiteral(":/pictures/%1.png").arg(key)));
+        QPixmap pixmap = QPixmap::fromImage(ReadPicture(PathOf(key)));
         if (twice) pixmap.setDevicePixelRatio(2);
-        it = cache.insert(key, pixmap);
+        it = cache.insert(language + QLatin1Char('/') + key, pixmap);
     }
     return *it;
 }
@@ -86,7 +105,7 @@ QSize PictureSize(const QString& name) {
     static QHash<QString, QSize> sizes;
     auto it = sizes.find(name);
     if (it == sizes.end()) {
-        it = sizes.insert(name, PngReader(QStringLiteral(":/pictures/%1.png").arg(name))->size());
+        it = sizes.insert(name, PngReader(PathOf(name))->size());
         ReleaseResourcePages();
     }
     return *it;

@@ -17,6 +17,13 @@ void InitPictures();
 
 // A compiled-in picture by its resource path, decoded now and not kept.
 QImage ReadPicture(const QString& path);
+
+// Pictures with captions come in each language the game speaks, as
+// ":/pictures/<code>/<name>.png"; from now on those of `code` are shown
+// ("en", or empty: the English ones). Set before a picture is first shown.
+void SetPictureLanguage(const QString& code);
+QString PictureLanguage();
+
 // A picture of the game by name ("buttons/coinsin"), at 1x or twice the
 // pixels (device pixel ratio 2); decoded when first asked for, then shared
 // by every window that shows it.

@@ -2,6 +2,7 @@
 #include "rules/tables.h"
 
 #include <QDirIterator>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QResource>
@@ -32,6 +33,9 @@ protected:
     static QImage load(const QString &name) { return QImage(":/pictures/" + name + ".png"); }
     static inline std::unique_ptr<QGuiApplication> app_;
 };
+
+// The languages with pictures of their own, besides English.
+QStringList languages() { return QStringLiteral(TAVVY_TEST_LANGUAGES).split(','); }
 
 struct Series {
     const char *prefix;  // numbered pictures prefix1 .. prefixLast
@@ -101,7 +105,7 @@ TEST_F(Pictures, ResourceHoldsOnlyTheseTablesEachAlsoAtTwiceTheSize) {
     QDirIterator it(":/pictures", {"*.png"}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
-        if (path.endsWith("@2x.png")) continue;
+        if (path.endsWith("@2x.png") || languages().contains(path.section('/', 2, 2))) continue;
         ++found;
         QString twin = path;
         twin.replace(".png", "@2x.png");
@@ -133,6 +137,29 @@ TEST_F(Pictures, PicturesReadAgainAfterTheirPagesAreHandedBack) {
     for (qsizetype i = 0; i < names.size(); ++i) {
         EXPECT_FALSE(before[i].isNull()) << names[i].toStdString();
         EXPECT_EQ(load(names[i]), before[i]) << names[i].toStdString();
+    }
+}
+
+// Each language's own pictures stand in for English ones with captions, at
+// the same sizes, each with its twin; those without words (symbols, strips,
+// cards) stay shared.
+TEST_F(Pictures, EachLanguageHasItsCaptionedPicturesAtTheEnglishSizes) {
+    for (const QString &code : languages()) {
+        QStringList own;
+        QDirIterator it(":/pictures/" + code, {"*.png"}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            const QString english = QString(path).replace("/" + code + "/", "/");
+            EXPECT_EQ(QImage(path).size(), QImage(english).size()) << path.toStdString();
+            if (!path.endsWith("@2x.png")) own << path.mid(QString(":/pictures/" + code + "/").size()).chopped(4);
+        }
+        for (const char *captioned : {"background", "panel", "buttons/coinsin", "buttons/betperline1", "takewin",
+                                      "statistics", "lastgames", "autolimits", "ImageListbacks/2", "Btnxit"})
+            EXPECT_TRUE(own.contains(captioned)) << code.toStdString() << " " << captioned;
+        for (const QString &name : own) {
+            EXPECT_FALSE(name.startsWith("symbols/") || name.startsWith("strips/")) << name.toStdString();
+            EXPECT_TRUE(QFile::exists(":/pictures/" + code + "/" + name + "@2x.png")) << name.toStdString();
+        }
     }
 }
 

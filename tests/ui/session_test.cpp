@@ -271,7 +271,7 @@ class SessionTest : public QObject {
   // The command line, read before the display is asked for: --help and
   // --version answer, anything else is refused with exit status 2, where no
   // display can be opened, and before a store is touched. Qt's own options
-  // pass.
+  // pass, and --lang with a language the game speaks.
   void commandLine_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("status");
@@ -284,6 +284,10 @@ class SessionTest : public QObject {
     QTest::newRow("not offered") << QStringList{"--help-all"} << 2 << "Unknown option 'help-all'";
     QTest::newRow("Qt's option without its value") << QStringList{"-platform"} << 2 << "Missing value after '-platform'";
     QTest::newRow("argument") << QStringList{"slots.ini"} << 2 << "Unexpected argument 'slots.ini'";
+    QTest::newRow("help names --lang") << QStringList{"--help"} << 0 << "--lang <language>";
+    QTest::newRow("a language spoken") << QStringList{"--lang", "fr_CA", "--version"} << 0 << "tavvyslots 1.0";
+    QTest::newRow("a language not spoken") << QStringList{"--lang", "xx"} << 2 << "No translation into 'xx'";
+    QTest::newRow("--lang without its value") << QStringList{"--lang"} << 2 << "Missing value after '--lang'";
   }
   void commandLine() {
     QFETCH(QStringList, arguments);

@@ -1,8 +1,11 @@
 // The about window and the popup with the platform replaced: no link really
 // opens, no network is asked and no box waits for a click.
+#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyleOptionButton>
 #include <QTest>
+#include <QTranslator>
 #include <memory>
 
 #include "rules/random.h"
@@ -231,6 +234,50 @@ class AboutTest : public QObject {
     game_->machine.AboutClick();
     QCOMPARE(abouts().size(), 1);
     abouts()[0]->close();
+  }
+
+  // In every language each label's and button's words fit the room they
+  // have, by the fonts' own metrics.
+  void wordsFitInEveryLanguage_data() {
+    QTest::addColumn<QString>("qm");  // none: English
+    QTest::newRow("en") << QString();
+    for (const QString& language : QStringLiteral(TAVVY_TEST_TRANSLATIONS).split(u',')) {
+      const QStringList codeAndFile = language.split(u'=');
+      QTest::newRow(qPrintable(codeAndFile[0])) << codeAndFile[1];
+    }
+  }
+  void wordsFitInEveryLanguage() {
+    QFETCH(QString, qm);
+    QTranslator translator;
+    if (!qm.isEmpty()) {
+      QVERIFY(translator.load(qm));
+      QCoreApplication::installTranslator(&translator);
+    }
+    auto about = std::make_unique<AboutWindow>(fake_.MakeWeb());
+    about->show();
+    QVERIFY(QTest::qWaitForWindowExposed(about.get()));
+    int checked = 0;
+    for (QLabel* label : about->findChildren<QLabel*>()) {
+      const QSize needs = label->sizeHint(), has = label->size();
+      QVERIFY2(needs.width() <= has.width() && needs.height() <= has.height(),
+               qPrintable(QStringLiteral("%1 \"%2\" needs %3x%4, has %5x%6")
+                              .arg(label->objectName(), label->text())
+                              .arg(needs.width()).arg(needs.height()).arg(has.width()).arg(has.height())));
+      ++checked;
+    }
+    for (QPushButton* button : about->findChildren<QPushButton*>()) {
+      QStyleOptionButton option;
+      option.initFrom(button);
+      const QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+      const int needs = button->fontMetrics().horizontalAdvance(button->text());
+      QVERIFY2(needs <= room.width(), qPrintable(QStringLiteral("%1 \"%2\" needs %3, has %4")
+                                                     .arg(button->objectName(), button->text())
+                                                     .arg(needs).arg(room.width())));
+      ++checked;
+    }
+    QCOMPARE(checked, 6);  // four labels, two buttons
+    about.reset();
+    QCoreApplication::removeTranslator(&translator);
   }
 };
 

@@ -6,7 +6,8 @@
 // screen shows it; then gamble-after-race.png once the race has run out,
 // nomoney.png (too little credit) and credit-long.png; then, after a long
 // play on the fake clock, lastgames-series.png at a free spin and
-// statistics.png and statistics@2x.png.
+// statistics.png and statistics@2x.png. With --lang <code>, in that
+// language (the same names; give each language its own folder).
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -15,6 +16,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "assets/translations/language.h"
 #include "players/qt_store.h"
 #include "rules/random.h"
 #include "sim/autoplayer.h"
@@ -78,12 +80,14 @@ tavvy::Series LongPlay(int steps, std::vector<tavvy::RoundRecord>& rounds) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: tavvy-screenshot <dir>\n");
+  const bool lang = argc == 4 && QByteArray(argv[2]) == "--lang" && tavvy::Speaks(QString::fromLocal8Bit(argv[3]));
+  if (argc != 2 && !lang) {
+    std::fprintf(stderr, "usage: tavvy-screenshot <dir> [--lang <code>]\n");
     return 2;
   }
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  tavvy::UseLanguage(lang ? QString::fromLocal8Bit(argv[3]) : QStringLiteral("en"));
   const QDir out(QString::fromLocal8Bit(argv[1]));
   QDir().mkpath(out.path());
   QTemporaryDir scratch;

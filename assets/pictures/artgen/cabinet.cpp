@@ -4,6 +4,8 @@
 
 #include <QRadialGradient>
 
+#include <cmath>
+
 namespace art {
 
 namespace {
@@ -11,25 +13,31 @@ struct PanelButton {
     const char *name;
     int x, y, w, h;
     const char *label;
+    int number = 0;  // fills the label's %1
 };
 
 // Placement on the panel; the raised pictures have the same sizes.
 constexpr PanelButton kPanelButtons[] = {
-    {"coinsin", 6, 11, 95, 75, "INSERT\nCREDIT"},
-    {"betperline1", 115, 1, 93, 46, "BET 1"},
-    {"betperline2", 207, 1, 91, 46, "BET 2"},
-    {"betperline3", 301, 1, 88, 46, "BET 5"},
-    {"betperline4", 393, 1, 88, 46, "BET 10"},
-    {"betperline5", 485, 1, 90, 47, "BET 20"},
-    {"autoplayon", 576, 1, 96, 46, "AUTO\nPLAY"},
-    {"paylines1", 101, 49, 99, 51, "PLAY\n1 LINE"},
-    {"paylines2", 199, 49, 96, 51, "PLAY\n5 LINES"},
-    {"paylines3", 297, 50, 92, 50, "PLAY\n10 LINES"},
-    {"paylines4", 392, 50, 95, 51, "PLAY\n15 LINES"},
-    {"paylines5", 490, 49, 95, 51, "PLAY\n25 LINES"},
-    {"btnopenmenu", 586, 50, 101, 51, "OPTIONS"},
-    {"doublebutton", 688, 11, 98, 76, "GAMBLE"},
+    {"coinsin", 6, 11, 95, 75, QT_TRANSLATE_NOOP("Pictures", "INSERT\nCREDIT")},
+    {"betperline1", 115, 1, 93, 46, QT_TRANSLATE_NOOP("Pictures", "BET %1"), 1},
+    {"betperline2", 207, 1, 91, 46, QT_TRANSLATE_NOOP("Pictures", "BET %1"), 2},
+    {"betperline3", 301, 1, 88, 46, QT_TRANSLATE_NOOP("Pictures", "BET %1"), 5},
+    {"betperline4", 393, 1, 88, 46, QT_TRANSLATE_NOOP("Pictures", "BET %1"), 10},
+    {"betperline5", 485, 1, 90, 47, QT_TRANSLATE_NOOP("Pictures", "BET %1"), 20},
+    {"autoplayon", 576, 1, 96, 46, QT_TRANSLATE_NOOP("Pictures", "AUTO\nPLAY")},
+    {"paylines1", 101, 49, 99, 51, QT_TRANSLATE_NOOP("Pictures", "PLAY\n1 LINE")},
+    {"paylines2", 199, 49, 96, 51, QT_TRANSLATE_NOOP("Pictures", "PLAY\n%1 LINES"), 5},
+    {"paylines3", 297, 50, 92, 50, QT_TRANSLATE_NOOP("Pictures", "PLAY\n%1 LINES"), 10},
+    {"paylines4", 392, 50, 95, 51, QT_TRANSLATE_NOOP("Pictures", "PLAY\n%1 LINES"), 15},
+    {"paylines5", 490, 49, 95, 51, QT_TRANSLATE_NOOP("Pictures", "PLAY\n%1 LINES"), 25},
+    {"btnopenmenu", 586, 50, 101, 51, QT_TRANSLATE_NOOP("Pictures", "OPTIONS")},
+    {"doublebutton", 688, 11, 98, 76, QT_TRANSLATE_NOOP("Pictures", "GAMBLE")},
 };
+
+QString labelOf(const PanelButton &b) {
+    const QString text = translated(b.label);
+    return b.number ? asWords(text.arg(b.number)) : text;
+}
 
 }  // namespace
 
@@ -45,6 +53,44 @@ void labelLines(QPainter &p, const QRectF &r, const QString &text, qreal px, con
 static qreal labelSize(const QRectF &r, const QString &text) {
     return std::min(r.height() / (text.count('\n') + 1) * 0.62, 17.0);
 }
+
+namespace {
+// The size a label of the panel is drawn at in its raised face's room (the
+// pressed face's is a pixel wider), starting from the one its height allows.
+qreal fittedLabelSize(const PanelButton &b) {
+    const QRectF r(0, 0, b.w, b.h), room = r.adjusted(7.5, 6.5, -7.5, -6.5);
+    const QString text = labelOf(b);
+    const QStringList lines = text.split('\n');
+    const qreal px = labelSize(r.adjusted(4, 4, -4, -4), text);
+    qreal fitted = px;
+    for (const QString &line : lines) {
+        qreal size = px;
+        textPath(QRectF(0, 0, room.width(), room.height() / lines.size()), line, font(kSans, px), Qt::AlignCenter,
+                 &size);
+        fitted = std::min(fitted, size);
+    }
+    return fitted;
+}
+
+// Where a translated word of a row (BET, PLAY) must shrink, the whole row
+// takes its size, so the row reads evenly; 0 leaves each label its own size,
+// as the English lettering was drawn.
+qreal rowLabelSize(const PanelButton &b) {
+    const QString name = b.name;
+    const QString row = name.startsWith("betperline") ? "betperline" : name.startsWith("paylines") ? "paylines" : "";
+    if (row.isEmpty()) return 0;
+    bool shrinks = false;
+    qreal px = 17;
+    for (const auto &other : kPanelButtons) {
+        if (!QString(other.name).startsWith(row)) continue;
+        const qreal own = labelSize(QRectF(0, 0, other.w, other.h).adjusted(4, 4, -4, -4), labelOf(other));
+        const qreal fitted = fittedLabelSize(other);
+        shrinks = shrinks || (fitted < own && translated(other.label) != QLatin1String(other.label));
+        px = std::min(px, fitted);
+    }
+    return shrinks ? std::floor(px) : 0;  // whole pixels, as font() draws them
+}
+}  // namespace
 
 // Raised: gold rim, coloured glossy face. Pressed: sunken silver face.
 void glossButton(QPainter &p, const QRectF &r, const QString &text, const ButtonFace &face, bool pressed, qreal px) {
@@ -165,11 +211,11 @@ QImage background() {
     display.setColorAt(1, QColor(30, 26, 42));
     bevel(p, QRectF(12, 1, 776, 40), 6, display, 2.5, false);
     const QFont caption = font(kSerif, 24);
-    goldText(p, QRectF(25, 10, 90, 25), "CREDIT", caption);
+    goldText(p, QRectF(25, 10, 90, 25), translated(QT_TRANSLATE_NOOP("Pictures", "CREDIT")), caption);
     // LINES sits a little right so a long credit in dollars stays clear of it.
-    goldText(p, QRectF(252, 10, 62, 25), "LINES", caption);
-    goldText(p, QRectF(350, 10, 145, 25), "TOTAL BET", caption);
-    goldText(p, QRectF(555, 10, 45, 25), "WIN", caption);
+    goldText(p, QRectF(252, 10, 62, 25), translated(QT_TRANSLATE_NOOP("Pictures", "LINES")), caption);
+    goldText(p, QRectF(350, 10, 145, 25), translated(QT_TRANSLATE_NOOP("Pictures", "TOTAL BET")), caption);
+    goldText(p, QRectF(555, 10, 45, 25), translated(QT_TRANSLATE_NOOP("Pictures", "WIN")), caption);
     // Reel band: one sunken bezel, five black apertures.
     const QRectF band(62, 41, 678, 390);
     bevel(p, band, 6, QColor(46, 48, 56), 3, false);
@@ -191,9 +237,9 @@ QImage background() {
                                  Plaque{QRectF(627, 441, 88, 30), QColor(40, 36, 56), QColor(10, 8, 18)}}) {
         bevel(p, plaque.r, 5, twoTone(plaque.r.top(), plaque.r.bottom(), plaque.top, plaque.bottom), 2, false);
     }
-    goldText(p, QRectF(120, 440, 90, 25), "GRAND", caption);
-    goldText(p, QRectF(330, 440, 85, 25), "MAJOR", caption);
-    goldText(p, QRectF(550, 440, 75, 25), "MINOR", caption);
+    goldText(p, QRectF(120, 440, 90, 25), translated(QT_TRANSLATE_NOOP("Pictures", "GRAND")), caption);
+    goldText(p, QRectF(330, 440, 85, 25), translated(QT_TRANSLATE_NOOP("Pictures", "MAJOR")), caption);
+    goldText(p, QRectF(550, 440, 75, 25), translated(QT_TRANSLATE_NOOP("Pictures", "MINOR")), caption);
     return img;
 }
 
@@ -215,21 +261,21 @@ QImage panel() {
     for (const auto &b : kPanelButtons) {
         const QRectF r(b.x, b.y, b.w, b.h);
         if (QString(b.name) == "doublebutton")
-            goldKey(p, r, b.label, -10, true, QColor(90, 94, 104), 22);
+            goldKey(p, r, labelOf(b), -10, true, QColor(90, 94, 104), 22);
         else
-            glossButton(p, r, b.label, {}, true);
+            glossButton(p, r, labelOf(b), {}, true, rowLabelSize(b));
     }
     return img;
 }
 
-QImage raised(const QString &name, int w, int h, const QString &text) {
+QImage raised(const QString &name, int w, int h, const QString &text, qreal px = 0) {
     QImage img = canvas(w, h);
     QPainter p(&img);
     prepare(p);
     if (name == "doublebutton")
         goldKey(p, QRectF(0, 0, w, h), text, -10, false, QColor(200, 0, 10), 24);
     else
-        glossButton(p, QRectF(0, 0, w, h), text, faceFor(name), false);
+        glossButton(p, QRectF(0, 0, w, h), text, faceFor(name), false, px);
     return img;
 }
 }  // namespace
@@ -246,10 +292,11 @@ void addCabinet(Catalog &c) {
     for (const auto &b : kPanelButtons) {
         const QString name = b.name;
         if (name == "autoplayon") {
-            c.add("buttons/autoplayon", raised(name, b.w, b.h, "AUTO ON"));
-            c.add("buttons/autoplayoff", raised("autoplayoff", b.w, b.h, "AUTO OFF"));
+            c.add("buttons/autoplayon", raised(name, b.w, b.h, translated(QT_TRANSLATE_NOOP("Pictures", "AUTO ON"))));
+            c.add("buttons/autoplayoff", raised("autoplayoff", b.w, b.h,
+                translated(QT_TRANSLATE_NOOP("Pictures", "AUTO OFF"))));
         } else {
-            c.add("buttons/" + name, raised(name, b.w, b.h, b.label));
+            c.add("buttons/" + name, raised(name, b.w, b.h, labelOf(b), rowLabelSize(b)));
         }
     }
 }

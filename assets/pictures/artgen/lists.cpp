@@ -49,8 +49,9 @@ QImage wellFrame(int frame) {
         drawLaughingFace(p, inner.adjusted(2, 4 + bob, -2, 4 + bob), mouth);
         p.restore();
         if (frame % 2 == 0) {
-            lettering(p, QRectF(9, 94, 30, 18), "HA!", font(kComic, 16), QColor(255, 230, 60), QColor(120, 60, 0), 1.2);
-            lettering(p, QRectF(86, 94, 30, 18), "HA!", font(kComic, 16), QColor(255, 230, 60), QColor(120, 60, 0), 1.2);
+            const QString ha = translated(QT_TRANSLATE_NOOP("Pictures", "HA!"));
+            lettering(p, QRectF(9, 94, 30, 18), ha, font(kComic, 16), QColor(255, 230, 60), QColor(120, 60, 0), 1.2);
+            lettering(p, QRectF(86, 94, 30, 18), ha, font(kComic, 16), QColor(255, 230, 60), QColor(120, 60, 0), 1.2);
         }
     }
     return img;
@@ -149,7 +150,8 @@ QImage card(int suit) {  // suit 0-3 aces, 4 the joker
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(220, 40, 40));
         p.drawEllipse(c + QPointF(0, 12), 3, 3);
-        lettering(p, QRectF(20, 168, 117, 30), "JOKER", font(kSerif, 28), goldGradient(170, 198), QColor(60, 0, 40), 1.5);
+        lettering(p, QRectF(20, 168, 117, 30),
+            translated(QT_TRANSLATE_NOOP("Pictures", "JOKER")), font(kSerif, 28), goldGradient(170, 198), QColor(60, 0, 40), 1.5);
     }
     return img;
 }

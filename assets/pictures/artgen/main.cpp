@@ -2,6 +2,8 @@
 // resource list, into the folder given as the first argument. With
 // --icons <folder> it writes the desktop's icons there too, from the same
 // drawing as the window's own: hicolor PNGs from 16 to 512 pixels and an SVG.
+// Each --language <code> <file.qm> draws the pictures again with that
+// translation's captions and keeps those that differ, as <code>/<name>.png.
 #include "assets/pictures/artgen/paint.h"
 
 #include <QDir>
@@ -9,11 +11,15 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QTextStream>
+#include <QTranslator>
 
 #include <QSvgGenerator>
 
 #include <cstdio>
 #include <cstring>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -44,21 +50,70 @@ bool writeIcons(const QDir &folder) {
     return p.end();
 }
 
+struct Options {
+    QString out, icons;
+    std::vector<std::pair<QString, QString>> languages;  // code, .qm file
+};
+
+std::optional<Options> parse(int argc, char **argv) {
+    if (argc < 2) return std::nullopt;
+    Options o;
+    o.out = QString::fromLocal8Bit(argv[1]);
+    for (int i = 2; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--icons") == 0 && i + 1 < argc)
+            o.icons = QString::fromLocal8Bit(argv[++i]);
+        else if (std::strcmp(argv[i], "--language") == 0 && i + 2 < argc)
+            o.languages.emplace_back(QString::fromLocal8Bit(argv[i + 1]), QString::fromLocal8Bit(argv[i + 2])), i += 2;
+        else
+            return std::nullopt;
+    }
+    return o;
+}
+
+// Writes one picture and lists it in the resource file.
+bool save(const QImage &image, const QDir &out, const QString &file, QTextStream &list) {
+    const QString path = out.filePath(file);
+    QDir().mkpath(QFileInfo(path).path());
+    if (!image.save(path, "PNG")) {
+        std::fprintf(stderr, "tavvy-artgen: cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    list << "  <file>" << file << "</file>\n";
+    return true;
+}
+
+// The pictures a translation changes (those with captions), drawn with it.
+bool saveLanguage(const art::Catalog &english, const QString &code, const QString &qm, const QDir &out,
+                  const QString &suffix, QTextStream &list) {
+    QTranslator translator;
+    if (!translator.load(qm)) {
+        std::fprintf(stderr, "tavvy-artgen: cannot read %s\n", qPrintable(qm));
+        return false;
+    }
+    QCoreApplication::installTranslator(&translator);
+    const art::Catalog own = art::drawCatalog(false);
+    QCoreApplication::removeTranslator(&translator);
+    for (const auto &[name, image] : own.all())
+        if (image != english.get(name) && !save(image, out, code + '/' + name + suffix + ".png", list)) return false;
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
     // Runs on build machines without a display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    const bool icons = argc == 4 && std::strcmp(argv[2], "--icons") == 0;
-    if (argc != 2 && !icons) {
-        std::fprintf(stderr, "usage: tavvy-artgen <output folder> [--icons <icon folder>]\n");
+    const std::optional<Options> options = parse(argc, argv);
+    if (!options) {
+        std::fprintf(stderr, "usage: tavvy-artgen <output folder> [--icons <icon folder>] "
+                             "[--language <code> <file.qm>]...\n");
         return 2;
     }
-    if (icons && !writeIcons(QDir(QString::fromLocal8Bit(argv[3])))) return 1;
+    if (!options->icons.isEmpty() && !writeIcons(QDir(options->icons))) return 1;
     QElapsedTimer timer;
     timer.start();
-    const QDir out(QString::fromLocal8Bit(argv[1]));
+    const QDir out(options->out);
     QString qrc;
     QTextStream list(&qrc);
     list << "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"/pictures\">\n";
@@ -67,23 +122,12 @@ int main(int argc, char **argv) {
     // a screen of 150 % or more.
     for (const int ratio : {1, 2}) {
         art::setPixelRatio(ratio);
-        art::Catalog catalog;
-        art::addSymbols(catalog);
-        art::addStrips(catalog);
-        art::addCabinet(catalog);
-        art::addLists(catalog);
-        art::addTables(catalog);
-        art::addMisc(catalog);
-        for (const auto &[name, image] : catalog.all()) {
-            const QString file = name + (ratio == 1 ? QString() : QStringLiteral("@%1x").arg(ratio)) + ".png";
-            const QString path = out.filePath(file);
-            QDir().mkpath(QFileInfo(path).path());
-            if (!image.save(path, "PNG")) {
-                std::fprintf(stderr, "tavvy-artgen: cannot write %s\n", qPrintable(path));
-                return 1;
-            }
-            list << "  <file>" << file << "</file>\n";
-        }
+        const art::Catalog catalog = art::drawCatalog();
+        const QString suffix = ratio == 1 ? QString() : QStringLiteral("@%1x").arg(ratio);
+        for (const auto &[name, image] : catalog.all())
+            if (!save(image, out, name + suffix + ".png", list)) return 1;
+        for (const auto &[code, qm] : options->languages)
+            if (!saveLanguage(catalog, code, qm, out, suffix, list)) return 1;
         pictures = catalog.all().size();
     }
     list << "</qresource>\n</RCC>\n";
@@ -92,6 +136,8 @@ int main(int argc, char **argv) {
         std::fprintf(stderr, "tavvy-artgen: cannot write pictures.qrc\n");
         return 1;
     }
-    std::printf("tavvy-artgen: %zu pictures at 1x and 2x in %lld ms\n", pictures, timer.elapsed());
+    std::printf("tavvy-artgen: %zu pictures at 1x and 2x (and %zu languages') in %lld ms\n", pictures,
+                options->languages.size(), timer.elapsed());
     return 0;
 }
+

@@ -76,7 +76,7 @@ QImage gambleWin() {
     const QPointF stars[] = {{18, 20}, {212, 18}, {40, 78}, {196, 74}, {116, 10}, {8, 52}, {224, 50}, {150, 88}};
     int i = 0;
     for (const QPointF &s : stars) sparkle(d.p, s, 7 + (i++ % 3) * 3);
-    goldText(d.p, QRectF(24, 8, 182, 80), "WIN", font(kSerif, 84));
+    goldText(d.p, QRectF(24, 8, 182, 80), translated(QT_TRANSLATE_NOOP("Pictures", "WIN")), font(kSerif, 84));
     sparkle(d.p, QPointF(70, 28), 11);
     sparkle(d.p, QPointF(168, 60), 9);
     return d.done();
@@ -101,7 +101,7 @@ QImage winner() {
     d.p.setBrush(goldGradient(20, 31));
     d.p.drawRect(QRectF(11.5, 20, 3, 5));
     d.p.drawRoundedRect(QRectF(6, 25, 14, 5), 1.5, 1.5);
-    goldText(d.p, QRectF(27, 7, 57, 20), "WINNER", font(kSerif, 16));
+    goldText(d.p, QRectF(27, 7, 57, 20), translated(QT_TRANSLATE_NOOP("Pictures", "WINNER")), font(kSerif, 16));
     sparkle(d.p, QPointF(8, 6), 4);
     sparkle(d.p, QPointF(80, 6), 4.5);
     sparkle(d.p, QPointF(50, 28), 3.5);
@@ -213,7 +213,8 @@ QImage returnBar(int w, int h) {
     g.setColorAt(0.5, QColor(60, 190, 70));
     g.setColorAt(1, QColor(20, 120, 40));
     bevel(d.p, d.rect().adjusted(0.5, 0.5, -0.5, -0.5), h / 3.0, g, 2);
-    lettering(d.p, d.rect().adjusted(10, 3, -10, -3), "RETURN TO GAME", font(kSans, h * 0.6), QColor(10, 40, 200),
+    lettering(d.p, d.rect().adjusted(10, 3, -10, -3),
+        translated(QT_TRANSLATE_NOOP("Pictures", "RETURN TO GAME")), font(kSans, h * 0.6), QColor(10, 40, 200),
               QColor(230, 255, 230), 1.2, Qt::AlignCenter, false);
     return d.done();
 }
@@ -291,7 +292,8 @@ QImage popupAd() {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 0, 0, 90));
     p.drawRoundedRect(QRectF(28, 18, 441, 50), 14, 14);
-    goldText(p, QRectF(36, 20, 425, 46), "PLAY REAL MONEY SLOTS", font(kSerif, 38));
+    goldText(p, QRectF(36, 20, 425, 46),
+        translated(QT_TRANSLATE_NOOP("Pictures", "PLAY REAL MONEY SLOTS")), font(kSerif, 38));
     // Casino logo: a gold medallion with a palm, the name on a ribbon.
     const QPointF c(248, 132);
     QRadialGradient medal(c - QPointF(10, 12), 56);
@@ -315,7 +317,8 @@ QImage popupAd() {
     p.drawRoundedRect(ribbon, 8, 8);
     goldText(p, ribbon.adjusted(8, 3, -8, -3), "Golden Palms Casino", font(kSerif, 28));
     // The featured game.
-    lettering(p, QRectF(60, 214, 377, 22), "NOW PLAYING: the new 25-line slot", font(kSans, 16), Qt::white,
+    lettering(p, QRectF(60, 214, 377, 22),
+        translated(QT_TRANSLATE_NOOP("Pictures", "NOW PLAYING: the new 25-line slot")), font(kSans, 16), Qt::white,
               QColor(0, 40, 100), 1.5);
     lettering(p, QRectF(60, 236, 377, 40), "Treasure Lagoon", font(kComic, 36), QColor(255, 240, 80),
               QColor(140, 40, 0), 2.5);
@@ -329,7 +332,8 @@ QImage popupAd() {
     p.setBrush(twoTone(btn.top(), btn.bottom(), QColor(255, 70, 60), QColor(160, 0, 10)));
     p.drawRoundedRect(btn.adjusted(4, 4, -4, -4), 14, 14);
     gloss(p, btn.adjusted(4, 4, -4, -4), 14, 130);
-    lettering(p, btn.adjusted(12, 6, -12, -6), "PLAY NOW", font(kSans, 30), Qt::white, QColor(90, 0, 0), 1.8);
+    lettering(p, btn.adjusted(12, 6, -12, -6),
+        translated(QT_TRANSLATE_NOOP("Pictures", "PLAY NOW")), font(kSans, 30), Qt::white, QColor(90, 0, 0), 1.8);
     sparkle(p, QPointF(160, 296), 10);
     sparkle(p, QPointF(340, 344), 8);
     goldFrame(p, d.rect().adjusted(0.5, 0.5, -0.5, -0.5), 10, 14);
@@ -338,27 +342,33 @@ QImage popupAd() {
 }  // namespace
 
 void addMisc(Catalog &c) {
-    c.add("freespinslab", banner(459, 71, "Free Spins Remaining"));
-    c.add("spinscomplete", banner(458, 71, "Free Spins Completed"));
-    c.add("takewin", plaque(123, 42, "TAKE WIN", QColor(150, 20, 30), QColor(70, 0, 10), 24, true));
+    c.add("freespinslab", banner(459, 71, translated(QT_TRANSLATE_NOOP("Pictures", "Free Spins Remaining"))));
+    c.add("spinscomplete", banner(458, 71, translated(QT_TRANSLATE_NOOP("Pictures", "Free Spins Completed"))));
+    c.add("takewin", plaque(123, 42,
+        translated(QT_TRANSLATE_NOOP("Pictures", "TAKE WIN")), QColor(150, 20, 30), QColor(70, 0, 10), 24, true));
     {
         Painter d(72, 23);
-        goldKey(d.p, d.rect().adjusted(-6, -5, 6, 5), "MENU", 0, false, QColor(90, 30, 0), 15);
+        goldKey(d.p, d.rect().adjusted(-6, -5, 6, 5),
+            translated(QT_TRANSLATE_NOOP("Pictures", "MENU")), 0, false, QColor(90, 30, 0), 15);
         c.add("btnmenu", d.done());
     }
     const ButtonFace blue{QColor(50, 110, 220), QColor(10, 30, 110), Qt::white, QColor(0, 10, 50)};
     const ButtonFace red{QColor(220, 40, 40), QColor(110, 0, 10), Qt::white, QColor(60, 0, 0)};
     const struct { const char *name, *text; int w, h; ButtonFace face; } menu[] = {
-        {"about", "ABOUT", 107, 38, blue},           {"mnuviewpaytable", "PAYTABLE", 107, 38, blue},
-        {"viewpaylines", "PAYLINES", 107, 38, blue}, {"xit", "EXIT", 107, 38, red},
-        {"btnquit", "QUIT", 73, 25, red},            {"btnunloadpays", "EXIT PAYS", 118, 43, red},
+        {"about", QT_TRANSLATE_NOOP("Pictures", "ABOUT"), 107, 38, blue},
+        {"mnuviewpaytable", QT_TRANSLATE_NOOP("Pictures", "PAYTABLE"), 107, 38, blue},
+        {"viewpaylines", QT_TRANSLATE_NOOP("Pictures", "PAYLINES"), 107, 38, blue},
+        {"xit", QT_TRANSLATE_NOOP("Pictures", "EXIT"), 107, 38, red},
+        {"btnquit", QT_TRANSLATE_NOOP("Pictures", "QUIT"), 73, 25, red},
+        {"btnunloadpays", QT_TRANSLATE_NOOP("Pictures", "EXIT PAYS"), 118, 43, red},
         // Beside the side menu: the game's recall, autoplay's limits and the statistics.
-        {"lastgames", "LAST GAMES", 107, 38, blue},  {"autolimits", "AUTO LIMITS", 107, 38, blue},
-        {"statistics", "STATISTICS", 107, 38, blue},
+        {"lastgames", QT_TRANSLATE_NOOP("Pictures", "LAST GAMES"), 107, 38, blue},
+        {"autolimits", QT_TRANSLATE_NOOP("Pictures", "AUTO LIMITS"), 107, 38, blue},
+        {"statistics", QT_TRANSLATE_NOOP("Pictures", "STATISTICS"), 107, 38, blue},
     };
     for (const auto &m : menu) {
         Painter d(m.w, m.h);
-        glossButton(d.p, d.rect(), m.text, m.face, false, m.h * 0.5);
+        glossButton(d.p, d.rect(), translated(m.text), m.face, false, m.h * 0.5);
         c.add(m.name, d.done());
     }
     {
@@ -370,20 +380,23 @@ void addMisc(Catalog &c) {
         bevel(d.p, d.rect().adjusted(0.5, 0.5, -0.5, -0.5), 12, g, 3);
         gloss(d.p, d.rect().adjusted(3, 3, -3, -3), 10, 90);
         const QColor ink(90, 20, 0);
-        lettering(d.p, QRectF(20, 5, 713, 24), "Move the cursor over the line markers to see the paylines",
+        lettering(d.p, QRectF(20, 5, 713, 24),
+            translated(QT_TRANSLATE_NOOP("Pictures", "Move the cursor over the line markers to see the paylines")),
                   font(kSerif, 22), ink, QColor(255, 248, 220), 1);
-        lettering(d.p, QRectF(20, 31, 713, 22), "Click here to return to the game", font(kSerif, 21),
+        lettering(d.p, QRectF(20, 31, 713, 22),
+            translated(QT_TRANSLATE_NOOP("Pictures", "Click here to return to the game")), font(kSerif, 21),
                   QColor(160, 0, 10), QColor(255, 248, 220), 1);
         c.add("Btnreturn2game", d.done());
     }
-    c.add("betred", goldBar(234, 51, "RED", QColor(210, 0, 20)));
-    c.add("betblack", goldBar(234, 51, "BLACK", QColor(20, 20, 20)));
+    c.add("betred", goldBar(234, 51, translated(QT_TRANSLATE_NOOP("Pictures", "RED")), QColor(210, 0, 20)));
+    c.add("betblack", goldBar(234, 51, translated(QT_TRANSLATE_NOOP("Pictures", "BLACK")), QColor(20, 20, 20)));
     for (int s = 0; s < 4; ++s) c.add(QString("suitbet%1").arg(s + 1), suitButton(s));
     {
         Painter d(134, 59);
         bevel(d.p, d.rect().adjusted(0.5, 0.5, -0.5, -0.5), 12, twoTone(0, 59, QColor(230, 40, 40), QColor(120, 0, 10)), 3);
         gloss(d.p, d.rect().adjusted(4, 4, -4, -4), 10, 110);
-        lettering(d.p, d.rect().adjusted(8, 6, -8, -6), "Take Win", font(kSans, 24), QColor(255, 230, 0),
+        lettering(d.p, d.rect().adjusted(8, 6, -8, -6),
+            translated(QT_TRANSLATE_NOOP("Pictures", "Take Win")), font(kSans, 24), QColor(255, 230, 0),
                   QColor(80, 0, 0), 1.5);
         c.add("cancelbet", d.done());
     }
@@ -396,8 +409,8 @@ void addMisc(Catalog &c) {
               horse((k % 10) / 10.0, second ? QColor(30, 80, 220) : QColor(220, 30, 40),
                     second ? QColor(255, 255, 255) : QColor(255, 220, 0)));
     }
-    c.add("btnokplayer", optionsButton("OK, Save\nand EXIT"));
-    c.add("Btndeletedetails", optionsButton("DELETE\nCurrent Player"));
+    c.add("btnokplayer", optionsButton(translated(QT_TRANSLATE_NOOP("Pictures", "OK, Save\nand EXIT"))));
+    c.add("Btndeletedetails", optionsButton(translated(QT_TRANSLATE_NOOP("Pictures", "DELETE\nCurrent Player"))));
     c.add("Btnxit", returnBar(273, 29));
     c.add("SSCommand2", returnBar(294, 37));
     c.add("popup_ad", popupAd().convertToFormat(QImage::Format_RGB32));

@@ -1,13 +1,19 @@
 #include "assets/pictures/artgen/paint.h"
 
+#include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QRadialGradient>
+#include <QSet>
 
 #include <cmath>
 #include <stdexcept>
 
 namespace art {
 
-void Catalog::add(const QString &name, const QImage &image) { items_.emplace_back(name, image); }
+void Catalog::add(const QString &name, const QImage &image) {
+    items_.emplace_back(name, image);
+    captions_.push_back(takeCaptions());
+}
 
 const QImage &Catalog::get(const QString &name) const {
     for (const auto &item : items_)
@@ -69,15 +75,59 @@ QLinearGradient twoTone(qreal top, qreal bottom, QColor a, QColor b) {
     return g;
 }
 
-QPainterPath textPath(const QRectF &rect, const QString &text, QFont f, Qt::Alignment align) {
+namespace {
+std::vector<Caption> drawn;  // since the last picture was added to a catalog
+QSet<QString> words;         // the captions' texts as translated
+
+// A translation may break a caption in two: each line centred (or aligned)
+// under the one before.
+QPainterPath linesPath(const QStringList &lines, const QFont &f, Qt::Alignment align) {
     QPainterPath path;
-    path.addText(0, 0, f, text);
+    const qreal step = QFontMetricsF(f).lineSpacing();
+    for (int i = 0; i < lines.size(); ++i) {
+        QPainterPath line;
+        line.addText(0, i * step, f, lines[i]);
+        const QRectF b = line.boundingRect();
+        qreal x = -b.center().x();
+        if (align & Qt::AlignLeft) x = -b.left();
+        if (align & Qt::AlignRight) x = -b.right();
+        path.addPath(line.translated(x, 0));
+    }
+    return path;
+}
+
+void logCaption(const QPainter &p, const QRectF &rect, const QString &text, const QPainterPath &path,
+                qreal pixelSize, qreal rim) {
+    const QTransform &t = p.transform();
+    drawn.push_back({text, t.mapRect(rect), t.mapRect(path.boundingRect()), rim, pixelSize, words.contains(text)});
+}
+}  // namespace
+
+QString asWords(const QString &text) {
+    words.insert(text);
+    for (const QString &line : text.split('\n')) words.insert(line);  // as labelLines draws them
+    return text;
+}
+
+QString translated(const char *source) { return asWords(QCoreApplication::translate("Pictures", source)); }
+
+std::vector<Caption> takeCaptions() { return std::exchange(drawn, {}); }
+
+QPainterPath textPath(const QRectF &rect, const QString &text, QFont f, Qt::Alignment align, qreal *pixelSize) {
+    QPainterPath path;
+    const QStringList lines = text.split('\n');
+    if (lines.size() == 1)
+        path.addText(0, 0, f, text);
+    else
+        path = linesPath(lines, f, align);
     QRectF b = path.boundingRect();
-    if (b.width() > rect.width() && b.width() > 0) {  // shrink to fit rather than spill
-        const qreal k = rect.width() / b.width();
+    qreal k = b.width() > rect.width() && b.width() > 0 ? rect.width() / b.width() : 1;
+    if (lines.size() > 1 && b.height() * k > rect.height()) k = rect.height() / b.height();
+    if (k < 1) {  // shrink to fit rather than spill
         path = QTransform::fromScale(k, k).map(path);
         b = path.boundingRect();
     }
+    if (pixelSize) *pixelSize = f.pixelSize() * k;
     // Centre the ink itself, so captions sit visually centred whatever the font.
     qreal x = rect.left() + (rect.width() - b.width()) / 2 - b.left();
     if (align & Qt::AlignLeft) x = rect.left() - b.left();
@@ -90,7 +140,9 @@ QPainterPath textPath(const QRectF &rect, const QString &text, QFont f, Qt::Alig
 void lettering(QPainter &p, const QRectF &rect, const QString &text, const QFont &f,
                const QBrush &fill, QColor outline, qreal outlineWidth, Qt::Alignment align,
                bool shadow) {
-    const QPainterPath path = textPath(rect, text, f, align);
+    qreal px = 0;
+    const QPainterPath path = textPath(rect, text, f, align, &px);
+    logCaption(p, rect, text, path, px, outlineWidth);
     p.save();
     if (shadow) {
         p.setPen(QPen(QColor(0, 0, 0, 90), outlineWidth * 2 + 1, Qt::SolidLine, Qt::RoundCap,
@@ -111,9 +163,11 @@ void lettering(QPainter &p, const QRectF &rect, const QString &text, const QFont
 
 void goldText(QPainter &p, const QRectF &rect, const QString &text, const QFont &f,
               Qt::Alignment align) {
-    const QPainterPath path = textPath(rect, text, f, align);
+    qreal px = 0;
+    const QPainterPath path = textPath(rect, text, f, align, &px);
     const QRectF b = path.boundingRect();
     const qreal rim = std::max(0.8, f.pixelSize() / 20.0);
+    logCaption(p, rect, text, path, px, rim);
     p.save();
     p.setPen(QPen(QColor(0, 0, 0, 80), rim * 2 + 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(QColor(0, 0, 0, 80));

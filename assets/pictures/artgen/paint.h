@@ -16,16 +16,40 @@
 
 namespace art {
 
-// Every picture, in generation order, by resource name.
+// A caption as drawn: the room it was given and where its letters landed,
+// both in the picture's logical pixels, the width of the rim drawn around
+// them, and their size once fitted. `words` marks a caption of words (from
+// translated()), not a digit or letter of the art.
+struct Caption {
+    QString text;
+    QRectF room, ink;
+    qreal rim, pixelSize;
+    bool words;
+};
+
+// Every picture, in generation order, by resource name, with its captions.
 class Catalog {
 public:
     void add(const QString &name, const QImage &image);
     const QImage &get(const QString &name) const;
     const std::vector<std::pair<QString, QImage>> &all() const { return items_; }
+    const std::vector<Caption> &captions(std::size_t i) const { return captions_[i]; }
 
 private:
     std::vector<std::pair<QString, QImage>> items_;
+    std::vector<std::vector<Caption>> captions_;
 };
+
+// Every picture of the game; `strips` false leaves out the reel strips,
+// which carry no words.
+Catalog drawCatalog(bool strips = true);
+// A caption's words in the language whose translator is installed (the
+// source, English, without one). Sources are marked QT_TRANSLATE_NOOP("Pictures", ...).
+QString translated(const char *source);
+// Marks a text made of translated words (its placeholders filled) as words.
+QString asWords(const QString &text);
+// The captions drawn since the last picture was added to a catalog.
+std::vector<Caption> takeCaptions();
 
 void addSymbols(Catalog &c);   // symbols.cpp
 void addStrips(Catalog &c);    // symbols.cpp (needs the symbols)
@@ -54,9 +78,10 @@ QLinearGradient goldGradient(qreal top, qreal bottom);
 QLinearGradient silverGradient(qreal top, qreal bottom);
 QLinearGradient twoTone(qreal top, qreal bottom, QColor a, QColor b);
 
-// Text as a path centred (or aligned) in rect, shrunk to fit its width.
+// Text as a path centred (or aligned) in rect, shrunk to fit its width (and,
+// broken at '\n' into lines, its height); pixelSize receives the size used.
 QPainterPath textPath(const QRectF &rect, const QString &text, QFont f,
-                      Qt::Alignment align = Qt::AlignCenter);
+                      Qt::Alignment align = Qt::AlignCenter, qreal *pixelSize = nullptr);
 // Outlined, shadowed lettering filled with any brush.
 void lettering(QPainter &p, const QRectF &rect, const QString &text, const QFont &f,
                const QBrush &fill, QColor outline, qreal outlineWidth,

@@ -70,15 +70,17 @@ QImage raceField() {
     const QRectF board(W - 70, 0, 70, H);
     p.fillRect(board, twoTone(0, H, QColor(90, 50, 20), QColor(50, 26, 10)));
     p.fillRect(QRectF(W - 70, 0, 2, H), goldGradient(0, H));
-    const char *prizes[10] = {"MINOR", "50 to 1", "100 to 1", "MINOR", "GRAND",
-                              "50 to 1", "MINOR", "MAJOR", "100 to 1", "MINOR"};
+    const char *prizes[10] = {QT_TRANSLATE_NOOP("Pictures", "MINOR"), QT_TRANSLATE_NOOP("Pictures", "50 to 1"),
+                              QT_TRANSLATE_NOOP("Pictures", "100 to 1"), "MINOR", QT_TRANSLATE_NOOP("Pictures", "GRAND"),
+                              "50 to 1", "MINOR", QT_TRANSLATE_NOOP("Pictures", "MAJOR"), "100 to 1", "MINOR"};
     for (int i = 1; i <= 10; ++i) {
-        const QString text = prizes[i - 1];
+        const QString source = prizes[i - 1];
+        const QString text = translated(prizes[i - 1]);
         const QRectF cell(W - 66, laneCentre(i) - half + 3, 63, 2 * half - 6);
-        QColor plate = text == "GRAND" ? QColor(200, 20, 30) : text == "MAJOR" ? QColor(220, 110, 0)
-                     : text == "MINOR" ? QColor(30, 80, 200) : QColor(30, 30, 34);
+        QColor plate = source == "GRAND" ? QColor(200, 20, 30) : source == "MAJOR" ? QColor(220, 110, 0)
+                     : source == "MINOR" ? QColor(30, 80, 200) : QColor(30, 30, 34);
         bevel(p, cell, 5, twoTone(cell.top(), cell.bottom(), plate.lighter(140), plate.darker(130)), 2);
-        if (text.contains("to"))
+        if (source.contains("to"))
             lettering(p, cell.adjusted(3, 2, -3, -2), text, font(kSans, 13), Qt::white, Qt::black, 1.0);
         else
             goldText(p, cell.adjusted(4, 2, -4, -2), text, font(kSerif, 16));
@@ -122,10 +124,12 @@ QImage payTable(const Catalog &c) {
     p.setPen(QPen(QColor(120, 80, 10), 2));
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRectF(18, 16, 76, 76));
-    lettering(p, QRectF(104, 26, 230, 26), "Substitutes for all symbols", font(kComic, 20), ink, Qt::white, 1, Qt::AlignLeft, false);
-    lettering(p, QRectF(104, 56, 230, 26), "except scatters", font(kComic, 20), ink, Qt::white, 1, Qt::AlignLeft, false);
+    lettering(p, QRectF(104, 26, 230, 26),
+        translated(QT_TRANSLATE_NOOP("Pictures", "Substitutes for all symbols")), font(kComic, 20), ink, Qt::white, 1, Qt::AlignLeft, false);
+    lettering(p, QRectF(104, 56, 230, 26),
+        translated(QT_TRANSLATE_NOOP("Pictures", "except scatters")), font(kComic, 20), ink, Qt::white, 1, Qt::AlignLeft, false);
     // Left of centre: the EXIT PAYS button lies over the top right corner.
-    goldText(p, QRectF(340, 16, 190, 76), "PAYS", font(kSerif, 64));
+    goldText(p, QRectF(340, 16, 190, 76), translated(QT_TRANSLATE_NOOP("Pictures", "PAYS")), font(kSerif, 64));
     sparkle(p, QPointF(398, 30), 12);
     sparkle(p, QPointF(630, 78), 10);
     // Nine paying symbols, four to a row.
@@ -135,7 +139,7 @@ QImage payTable(const Catalog &c) {
     };
     for (int i = 0; i < 9; ++i) {
         const QRectF r = box(i % 4, i / 4);
-        payBox(p, r, "1 X Credit");
+        payBox(p, r, translated(QT_TRANSLATE_NOOP("Pictures", "1 X Credit")));
         const QRectF pic(r.left() + 6, r.top() + 21, 60, 60);
         p.drawImage(pic, c.get(QString("symbols/") + kPays[i].symbol));
         p.setPen(QPen(QColor(150, 100, 20), 1));
@@ -150,18 +154,21 @@ QImage payTable(const Catalog &c) {
     }
     // Scatter: pays times the coins bet, and free spins.
     const QRectF sr = box(1, 2, 2);
-    payBox(p, sr, "SCATTER PAYS  x  COINS BET");
+    payBox(p, sr, translated(QT_TRANSLATE_NOOP("Pictures", "SCATTER PAYS  x  COINS BET")));
     p.drawImage(QRectF(sr.left() + 6, sr.top() + 21, 60, 60), c.get("symbols/well"));
     const QColor green(10, 90, 30);
     lettering(p, QRectF(sr.left() + 74, sr.top() + 22, 240, 18), "2 = 1x   3 = 5x   4 = 10x   5 = 20x", font(kSans, 14), ink, Qt::white, 0, Qt::AlignLeft, false);
-    lettering(p, QRectF(sr.left() + 74, sr.top() + 42, 240, 16), "FREE SPINS", font(kSerif, 15), green, Qt::white, 0, Qt::AlignLeft, false);
+    lettering(p, QRectF(sr.left() + 74, sr.top() + 42, 240, 16),
+        translated(QT_TRANSLATE_NOOP("Pictures", "FREE SPINS")), font(kSerif, 15), green, Qt::white, 0, Qt::AlignLeft, false);
     lettering(p, QRectF(sr.left() + 74, sr.top() + 61, 240, 18), "3 = 11   4 = 16   5 = 21", font(kSans, 14), green, Qt::white, 0, Qt::AlignLeft, false);
     // The laughing little man in the corner.
     const QRectF corner = box(3, 2);
     shadowBlob(p, QRectF(corner.left() + 40, corner.bottom() - 10, 80, 14), 80);
     drawLittleMan(p, QRectF(corner.left() + 44, corner.top() - 6, 72, 92), true);
-    lettering(p, QRectF(corner.left(), corner.top() + 6, 44, 22), "HA!", font(kComic, 18), QColor(20, 140, 40), Qt::white, 1.2);
-    lettering(p, QRectF(corner.right() - 40, corner.top() + 40, 40, 22), "HA!", font(kComic, 18), QColor(20, 140, 40), Qt::white, 1.2);
+    lettering(p, QRectF(corner.left(), corner.top() + 6, 44, 22),
+        translated(QT_TRANSLATE_NOOP("Pictures", "HA!")), font(kComic, 18), QColor(20, 140, 40), Qt::white, 1.2);
+    lettering(p, QRectF(corner.right() - 40, corner.top() + 40, 40, 22),
+        translated(QT_TRANSLATE_NOOP("Pictures", "HA!")), font(kComic, 18), QColor(20, 140, 40), Qt::white, 1.2);
     return img;
 }
 
@@ -182,7 +189,7 @@ QImage gambleTable() {
     p.drawPath(violet.subtracted(inner));
     goldFrame(p, QRectF(15, 15, W - 30, H - 30), 2.5, 4);
     p.fillRect(QRectF(18, 18, W - 36, H - 36), Qt::black);
-    goldText(p, QRectF(200, 22, 277, 36), "GAMBLE", font(kSerif, 34));
+    goldText(p, QRectF(200, 22, 277, 36), translated(QT_TRANSLATE_NOOP("Pictures", "GAMBLE")), font(kSerif, 34));
     // History bar: the window shows this picture stretched over x 63..738,
     // y 45..432 and puts the last five cards at window y 367, x 364 + 29k.
     const qreal sx = W / 675.0, sy = H / 387.0;
@@ -190,7 +197,8 @@ QImage gambleTable() {
     const QPointF first = toPic(364, 367), last = toPic(480 + 28, 367 + 28);
     const QRectF bar(first.x() - 104, first.y() - 8, last.x() - first.x() + 114, last.y() - first.y() + 16);
     bevel(p, bar, 8, twoTone(bar.top(), bar.bottom(), QColor(110, 40, 170), QColor(50, 10, 90)), 2.5);
-    goldText(p, QRectF(bar.left() + 8, bar.top(), 88, bar.height()), "HISTORY", font(kSerif, 17));
+    goldText(p, QRectF(bar.left() + 8, bar.top(), 88, bar.height()),
+        translated(QT_TRANSLATE_NOOP("Pictures", "HISTORY")), font(kSerif, 17));
     for (int k = 0; k < 5; ++k) {
         const QPointF a = toPic(364 + 29 * k, 367);
         bevel(p, QRectF(a.x() - 1, a.y() - 1, 28 * sx + 2, 28 * sy + 2), 3, QColor(20, 10, 30), 1.5, false);

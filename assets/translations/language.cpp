@@ -1,0 +1,50 @@
+#include "assets/translations/language.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+#include "assets/pictures/pictures.h"
+
+// Q_INIT_RESOURCE must be used outside any namespace.
+static void initTranslationsResource() { Q_INIT_RESOURCE(translations); }
+
+namespace tavvy {
+
+namespace {
+// "de-DE", "de_DE", "DE" -> "de".
+QString LanguageOf(const QString& name) {
+  return name.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0).toLower();
+}
+}  // namespace
+
+QStringList Translations() { return QStringLiteral(TAVVY_LANGUAGES).split(QLatin1Char(',')); }
+
+QString ChooseLanguage(const QStringList& wanted) {
+  for (const QString& name : wanted) {
+    const QString code = LanguageOf(name);
+    if (code == QLatin1String("en") || Translations().contains(code)) return code;
+  }
+  return QStringLiteral("en");
+}
+
+bool Speaks(const QString& code) { return ChooseLanguage({code}) == LanguageOf(code); }
+
+bool UseLanguage(const QString& code) {
+  const QString language = ChooseLanguage({code});
+  if (language == QLatin1String("en")) return true;
+  initTranslationsResource();
+  // Live as long as the program: the application keeps only pointers.
+  static QTranslator translator, qt;
+  if (!translator.load(QStringLiteral(":/i18n/tavvyslots_%1.qm").arg(language)) ||
+      !QCoreApplication::installTranslator(&translator))
+    return false;
+  // Qt's own words (Cancel, Yes, No in its dialogs), where the system has
+  // them (Debian's qt6-translations-l10n); else they stay English.
+  if (qt.load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QCoreApplication::installTranslator(&qt);
+  SetPictureLanguage(language);
+  return true;
+}
+
+}  // namespace tavvy

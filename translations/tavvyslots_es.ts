@@ -1,0 +1,314 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>About</name>
+    <message>
+        <source>Tavvy Slots  -  Play Money Edition
+</source>
+        <translation>Tavvy Slots  -  Edición de juego
+</translation>
+    </message>
+    <message>
+        <source>See More Slots At :-</source>
+        <translation>Más tragaperras en :-</translation>
+    </message>
+    <message>
+        <source> Feedback ? Please email me </source>
+        <translation> ¿Comentarios? Escríbame </translation>
+    </message>
+    <message>
+        <source>To my web site and more slots to chose from.</source>
+        <translation>A mi web, con más tragaperras para elegir.</translation>
+    </message>
+    <message>
+        <source>Email Me</source>
+        <translation>Escríbame</translation>
+    </message>
+    <message>
+        <source>If you want to make a comment do it here.</source>
+        <translation>Si quiere dejar un comentario, hágalo aquí.</translation>
+    </message>
+    <message>
+        <source>Return to Game</source>
+        <translation>Volver al juego</translation>
+    </message>
+    <message>
+        <source>Space  spin again
+M  sound on / off
+F11  full screen
+Ctrl+Q  quit</source>
+        <translation>Espacio  girar otra vez
+M  sonido sí / no
+F11  pantalla completa
+Ctrl+Q  salir</translation>
+    </message>
+</context>
+<context>
+    <name>Links</name>
+    <message>
+        <source>Internet Connection Status</source>
+        <translation>Estado de la conexión a Internet</translation>
+    </message>
+    <message>
+        <source>You need to connect your computer to the internet.</source>
+        <translation>Tiene que conectar su ordenador a Internet.</translation>
+    </message>
+    <message>
+        <source>Website %1
+ Please be Patient as this may take a little time !! You are being taken via Wembra-Slots to a secure web site that encrypts all transmitted  data according to the secure HTTPS protocol.
+Security that is provided by an SSL certificate protects sensitive information entered into that site as it travels from the site to a server.
+</source>
+        <translation>Sitio web %1
+ Tenga paciencia, esto puede tardar un poco. Wembra-Slots le lleva a un sitio web seguro que cifra todos los datos transmitidos según el protocolo seguro HTTPS.
+Un certificado SSL protege los datos confidenciales que introduzca en ese sitio mientras viajan del sitio al servidor.
+</translation>
+    </message>
+</context>
+<context>
+    <name>Pictures</name>
+    <message>
+        <source>INSERT
+CREDIT</source>
+        <translation>INSERTAR
+CRÉDITO</translation>
+    </message>
+    <message>
+        <source>BET %1</source>
+        <translation>APUESTA %1</translation>
+    </message>
+    <message>
+        <source>AUTO
+PLAY</source>
+        <translation>AUTO
+JUEGO</translation>
+    </message>
+    <message>
+        <source>PLAY
+1 LINE</source>
+        <translation>JUGAR
+1 LÍNEA</translation>
+    </message>
+    <message>
+        <source>PLAY
+%1 LINES</source>
+        <translation>JUGAR
+%1 LÍNEAS</translation>
+    </message>
+    <message>
+        <source>OPTIONS</source>
+        <translation>OPCIONES</translation>
+    </message>
+    <message>
+        <source>GAMBLE</source>
+        <translation>DOBLAR</translation>
+    </message>
+    <message>
+        <source>CREDIT</source>
+        <translation>CRÉDITO</translation>
+    </message>
+    <message>
+        <source>LINES</source>
+        <translation>LÍNEAS</translation>
+    </message>
+    <message>
+        <source>TOTAL BET</source>
+        <translation>APUESTA TOTAL</translation>
+    </message>
+    <message>
+        <source>WIN</source>
+        <translation>PREMIO</translation>
+    </message>
+    <message>
+        <source>GRAND</source>
+        <translation>GRANDE</translation>
+    </message>
+    <message>
+        <source>MAJOR</source>
+        <translation>MAYOR</translation>
+    </message>
+    <message>
+        <source>MINOR</source>
+        <translation>MENOR</translation>
+    </message>
+    <message>
+        <source>AUTO ON</source>
+        <translation>AUTO SÍ</translation>
+    </message>
+    <message>
+        <source>AUTO OFF</source>
+        <translation>AUTO NO</translation>
+    </message>
+    <message>
+        <source>HA!</source>
+        <translation>¡JA!</translation>
+    </message>
+    <message>
+        <source>JOKER</source>
+        <translation>COMODÍN</translation>
+    </message>
+    <message>
+        <source>WINNER</source>
+        <translation>GANADOR</translation>
+    </message>
+    <message>
+        <source>RETURN TO GAME</source>
+        <translation>VOLVER AL JUEGO</translation>
+    </message>
+    <message>
+        <source>PLAY REAL MONEY SLOTS</source>
+        <translation>TRAGAPERRAS CON DINERO REAL</translation>
+    </message>
+    <message>
+        <source>NOW PLAYING: the new 25-line slot</source>
+        <translation>YA EN JUEGO: la nueva tragaperras de 25 líneas</translation>
+    </message>
+    <message>
+        <source>PLAY NOW</source>
+        <translation>¡JUEGA YA!</translation>
+    </message>
+    <message>
+        <source>Free Spins Remaining</source>
+        <translation>Tiradas gratis restantes</translation>
+    </message>
+    <message>
+        <source>Free Spins Completed</source>
+        <translation>Tiradas gratis terminadas</translation>
+    </message>
+    <message>
+        <source>TAKE WIN</source>
+        <translation>COBRAR</translation>
+    </message>
+    <message>
+        <source>MENU</source>
+        <translation>MENÚ</translation>
+    </message>
+    <message>
+        <source>ABOUT</source>
+        <translation>ACERCA DE</translation>
+    </message>
+    <message>
+        <source>PAYTABLE</source>
+        <translation>PREMIOS</translation>
+    </message>
+    <message>
+        <source>PAYLINES</source>
+        <translation>LÍNEAS</translation>
+    </message>
+    <message>
+        <source>EXIT</source>
+        <translation>SALIR</translation>
+    </message>
+    <message>
+        <source>QUIT</source>
+        <translation>SALIR</translation>
+    </message>
+    <message>
+        <source>EXIT PAYS</source>
+        <translation>VOLVER</translation>
+    </message>
+    <message>
+        <source>LAST GAMES</source>
+        <translation>ÚLTIMAS JUGADAS</translation>
+    </message>
+    <message>
+        <source>AUTO LIMITS</source>
+        <translation>LÍMITES AUTO</translation>
+    </message>
+    <message>
+        <source>STATISTICS</source>
+        <translation>ESTADÍSTICAS</translation>
+    </message>
+    <message>
+        <source>Move the cursor over the line markers to see the paylines</source>
+        <translation>Pase el cursor sobre los números de línea para ver las líneas de pago</translation>
+    </message>
+    <message>
+        <source>Click here to return to the game</source>
+        <translation>Haga clic aquí para volver al juego</translation>
+    </message>
+    <message>
+        <source>RED</source>
+        <translation>ROJO</translation>
+    </message>
+    <message>
+        <source>BLACK</source>
+        <translation>NEGRO</translation>
+    </message>
+    <message>
+        <source>Take Win</source>
+        <translation>Cobrar</translation>
+    </message>
+    <message>
+        <source>OK, Save
+and EXIT</source>
+        <translation>OK, guardar
+y SALIR</translation>
+    </message>
+    <message>
+        <source>DELETE
+Current Player</source>
+        <translation>BORRAR
+jugador actual</translation>
+    </message>
+    <message>
+        <source>50 to 1</source>
+        <translation>50 a 1</translation>
+    </message>
+    <message>
+        <source>100 to 1</source>
+        <translation>100 a 1</translation>
+    </message>
+    <message>
+        <source>Substitutes for all symbols</source>
+        <translation>Sustituye a todos los símbolos</translation>
+    </message>
+    <message>
+        <source>except scatters</source>
+        <translation>excepto a los scatter</translation>
+    </message>
+    <message>
+        <source>PAYS</source>
+        <translation>PREMIOS</translation>
+    </message>
+    <message>
+        <source>1 X Credit</source>
+        <translation>1 X Crédito</translation>
+    </message>
+    <message>
+        <source>SCATTER PAYS  x  COINS BET</source>
+        <translation>SCATTER PAGA  x  MONEDAS APOSTADAS</translation>
+    </message>
+    <message>
+        <source>FREE SPINS</source>
+        <translation>TIRADAS GRATIS</translation>
+    </message>
+    <message>
+        <source>HISTORY</source>
+        <translation>HISTORIAL</translation>
+    </message>
+</context>
+<context>
+    <name>Popup</name>
+    <message>
+        <source>Play for Real Money </source>
+        <translation>Jugar con dinero real</translation>
+    </message>
+    <message>
+        <source>This link will take you to a safe online Casino where  an SSL certificate protects sensitive information entered into that site as it travels from the site to a server.</source>
+        <translation>Este enlace le lleva a un casino en línea seguro, donde un certificado SSL protege los datos confidenciales que introduzca mientras viajan del sitio al servidor.</translation>
+    </message>
+    <message>
+        <source>Play for real money</source>
+        <translation>Jugar con dinero real</translation>
+    </message>
+    <message>
+        <source>Return to Wembra-Slots Free  game</source>
+        <translation>Volver al juego gratuito de Wembra-Slots</translation>
+    </message>
+    <message>
+        <source>Return to the free game</source>
+        <translation>Volver al juego gratuito</translation>
+    </message>
+</context>
+</TS>
