@@ -9,7 +9,8 @@ import sys
 import time
 
 LOG, GAME = sys.argv[1], int(sys.argv[2])
-# The free-spin series takes minutes at the game's own pace: outside CI.
+# The free-spin series takes minutes at the game's own pace: the CTest sets
+# this; a run by hand may leave it out to try a change faster.
 FULL = bool(os.environ.get('TAVVY_ORCA_FULL'))
 failures = []
 said = []    # everything Orca said so far
