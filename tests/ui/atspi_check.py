@@ -2,27 +2,15 @@
 credit and plays 25 lines through the readers' press action, hears the result,
 and finds a name on every button; then looks the spin up in LAST GAMES, and
 finds a name on every control of every other window the game opens."""
+import os
 import sys
 import time
 
 import pyatspi
 from gi.repository import GLib
 
-
-def application():
-    for _ in range(200):
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.name == 'tavvyslots':
-                return app
-        time.sleep(0.05)
-    sys.exit('the game never showed on the accessibility bus')
-
-
-def objects(root):
-    yield root
-    for child in root:
-        if child is not None:
-            yield from objects(child)
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.realpath(__file__)), '..', '..', 'sim'))
+from atspi_tree import application, objects  # noqa: E402
 
 
 def find(root, name, role='push button', prefix=False):

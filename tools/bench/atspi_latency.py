@@ -2,30 +2,19 @@
 and again, first with the game at rest, then while it autoplays, and prints
 the latency of the reads (p50, p99, max). Run by tavvy-bench --atspi on a bus
 and an X server of its own; prints figures, decides nothing."""
+import os
 import sys
 import time
 
 import pyatspi
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.realpath(__file__)), '..', '..', 'sim'))
+from atspi_tree import application, objects  # noqa: E402
+
 REST_SECONDS = float(sys.argv[1]) if len(sys.argv) > 1 else 10
 PLAY_SECONDS = float(sys.argv[2]) if len(sys.argv) > 2 else 30
 READ_EVERY = 0.01  # a reader that keeps asking, not one that floods the bus
 
-
-def application():
-    for _ in range(400):
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.name == 'tavvyslots':
-                return app
-        time.sleep(0.05)
-    sys.exit('the game never showed on the accessibility bus')
-
-
-def objects(root):
-    yield root
-    for child in root:
-        if child is not None:
-            yield from objects(child)
 
 
 def find(root, name):
