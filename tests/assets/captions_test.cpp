@@ -2,6 +2,7 @@
 // and 2x: it stays inside its room and its picture, stays large enough to
 // read, and touches no other caption of its picture.
 #include "assets/pictures/artgen/paint.h"
+#include "tests/support/gui_app.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -10,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <memory>
 #include <ostream>
 #include <string>
 #include <tuple>
@@ -30,15 +30,7 @@ void PrintTo(const Language &language, std::ostream *os) { *os << language.code;
 
 class Captions : public ::testing::TestWithParam<std::tuple<Language, int>> {
 protected:
-    static void SetUpTestSuite() {
-        static int argc = 1;
-        static char name[] = "captions_tests";
-        static char *argv[] = {name, nullptr};
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        if (!QGuiApplication::instance()) app_ = std::make_unique<QGuiApplication>(argc, argv);
-    }
-    static void TearDownTestSuite() { app_.reset(); }
-    static inline std::unique_ptr<QGuiApplication> app_;
+    static void SetUpTestSuite() { tavvy::testing::GuiApp(); }
 };
 
 std::string describe(const QString &picture, const art::Caption &c) {

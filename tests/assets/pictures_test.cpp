@@ -1,5 +1,6 @@
 #include "assets/pictures/pictures.h"
 #include "rules/tables.h"
+#include "tests/support/gui_app.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -14,24 +15,16 @@
 #include <cmath>
 #include <cstdint>
 #include <iterator>
-#include <memory>
 
 namespace {
 
 class Pictures : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        static int argc = 1;
-        static char name[] = "pictures_tests";
-        static char *argv[] = {name, nullptr};
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        if (!QGuiApplication::instance()) app_ = std::make_unique<QGuiApplication>(argc, argv);
+        tavvy::testing::GuiApp();
         tavvy::InitPictures();
     }
-    // Gone before static destruction, which is too late for Qt.
-    static void TearDownTestSuite() { app_.reset(); }
     static QImage load(const QString &name) { return QImage(":/pictures/" + name + ".png"); }
-    static inline std::unique_ptr<QGuiApplication> app_;
 };
 
 // The languages with pictures of their own, besides English.
