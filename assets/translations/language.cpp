@@ -5,6 +5,7 @@
 #include <QTranslator>
 
 #include "assets/pictures/pictures.h"
+#include "rules/words.h"
 
 // Q_INIT_RESOURCE must be used outside any namespace.
 static void initTranslationsResource() { Q_INIT_RESOURCE(translations); }
@@ -15,6 +16,11 @@ namespace {
 // "de-DE", "de_DE", "DE" -> "de".
 QString LanguageOf(const QString& name) {
   return name.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0).toLower();
+}
+
+// The rules' words, through the translators installed here.
+std::string RulesWords(const char* context, const char* source, const char* disambiguation, int n) {
+  return QCoreApplication::translate(context, source, disambiguation, n).toStdString();
 }
 }  // namespace
 
@@ -44,6 +50,7 @@ bool UseLanguage(const QString& code) {
   if (qt.load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     QCoreApplication::installTranslator(&qt);
   SetPictureLanguage(language);
+  SetTranslator(RulesWords);
   return true;
 }
 

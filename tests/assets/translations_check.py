@@ -15,18 +15,19 @@ repo, scratch = pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2])
 scratch.mkdir(parents=True, exist_ok=True)
 subprocess.run([repo / "scripts/update-translations", scratch], check=True)
 faults = []
-shipped = sorted((repo / "translations").glob("tavvyslots_*.ts"))
+shipped = sorted((repo / "translations").glob("*/*.ts"))
 if not shipped:
     faults.append("no translations")
 for ts in shipped:
-    if (scratch / ts.name).read_bytes() != ts.read_bytes():
-        faults.append(f"{ts.name}: out of date with the code; run scripts/update-translations")
+    name = ts.relative_to(repo / "translations")
+    if (scratch / name).read_bytes() != ts.read_bytes():
+        faults.append(f"{name}: out of date with the code; run scripts/update-translations")
     for context in ET.parse(ts).getroot().iter("context"):
         name = context.findtext("name")
         for message in context.iter("message"):
             source = message.findtext("source")
             translation = message.find("translation")
-            where = f"{ts.name} {name} {source!r}"
+            where = f"{ts.relative_to(repo / 'translations')} {name} {source!r}"
             if translation is None or not (translation.text or "").strip():
                 faults.append(f"{where}: not translated")
                 continue
