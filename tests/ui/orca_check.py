@@ -2,6 +2,7 @@
 and what Orca says read from its debug log. Every step waits for the words a
 player must hear; the game's outcomes come in a fixed order (a loss, a win
 gambled on red against hearts, the race, a free-spin series)."""
+import gettext
 import os
 import re
 import subprocess
@@ -9,6 +10,38 @@ import sys
 import time
 
 LOG, GAME = sys.argv[1], int(sys.argv[2])
+# The desktop's language (LANGUAGE), which the game and Orca both speak.
+LANG = os.environ.get('LANGUAGE', 'en').split(':')[0].split('_')[0] or 'en'
+# Orca names a control's role in the desktop's language, from AT-SPI's words.
+ROLE = gettext.translation('at-spi2-core', '/usr/share/locale', languages=[LANG], fallback=True).gettext
+# What the game says at each step, as patterns, in each language it is heard in.
+WORDS = {
+    'en': {
+        'insert': 'Insert credit', 'inserted': r'Credit inserted\. Credit 5000, \$ 50',
+        'lines': 'Play 25 lines', 'loss': r'No Win\. Credit 4975, \$ 49\.75',
+        'bet': 'Bet 2 coins per line', 'bet set': r'25 lines, total bet',
+        'win': r'Win \d+, \$ [\d.]+\. Credit \d+',
+        'gamble': 'Gamble', 'gamble opens': r'Gamble \$ [\d.]+\. Red or black',
+        'red': 'Bet on red', 'card': r'Card drawn: hearts\. Won\. At risk \$ [\d.]+',
+        'take': 'Take win', 'race': r'Jackpot race',
+        'prize': r'Horse \d+ wins, [A-Z0-9 to]+: \$ [\d.]+\. Credit \d+',
+        'free won': r'\d+ free spins won', 'free spin 2': r'Free spin 2 of \d+',
+        'series over': r'Free spins over\. Series total \d+',
+        'series taken': r'Series taken\. Series total \d+, \$ [\d.]+\. Credit \d+',
+        'credit line': r'Credit \d+ ', 'sound on': r'Sound on\.', 'sound off': r'Sound off\.',
+        'menu': 'Menu', 'first entry': r'^Last games',
+        'entries': [('Statistics', 'Statistics'), ('Last games', 'Last Games'), ('About', 'Tavvy Slots'),
+                    ('Pay table', 'Exit pays'), ('Paylines', 'Return to game')],
+        'pays': r'Pay table, coins per coin bet on a line\. K: 3 pay 15',
+        'line 1': r'Line 1: middle, middle, middle, middle, middle\.', 'line 2': r'Line 2: top, top',
+        'round': r'Game \d+ of \d+, .*Credit \$ [\d.]+ before',
+        'limits': 'Autoplay limits', 'limits open': r'Stop after', 'ten spins': r'10 spins\.?$',
+        'auto on': 'Autoplay on', 'first notice': r'^PLEASE READ When you use', 'auto off': r'Autoplay off',
+        'limit met': 'Autoplay stopped after 10 spins, the limit you set',
+        'notice end': 'This message will not appear again',
+    },
+}
+W = WORDS[LANG]
 # The free-spin series takes minutes at the game's own pace: the CTest sets
 # this; a run by hand may leave it out to try a change faster.
 FULL = bool(os.environ.get('TAVVY_ORCA_FULL'))
@@ -63,7 +96,8 @@ def step(keys, pattern, what, seconds=15):
     return line
 
 
-FOCUS = re.compile(r'^(.*) (push button|combo box|check box|radio button)')
+FOCUS = re.compile(r'^(.*) (%s)' % '|'.join(map(ROLE, ['push button', 'combo box', 'check box', 'radio button'])))
+NOTIFIED = '^' + ROLE('notification') + ' '
 
 
 def tab_to(name, what):
@@ -85,7 +119,7 @@ def tab_to(name, what):
     return False
 
 
-window = subprocess.run(['xdotool', 'search', '--sync', '--onlyvisible', '--name', 'Current Player'],
+window = subprocess.run(['xdotool', 'search', '--sync', '--onlyvisible', '--pid', str(GAME)],
                         capture_output=True, text=True, timeout=30).stdout.split()[0]
 if heard('.', 30) is None:
     sys.exit('Orca never spoke: ' + open(LOG, errors='replace').read()[-2000:] if os.path.exists(LOG) else 'no log')
@@ -93,29 +127,29 @@ time.sleep(1)
 subprocess.run(['xdotool', 'windowfocus', '--sync', window], check=True)
 time.sleep(1)
 
-tab_to('Insert credit', 'the first Tab')
-step('Return', r'Credit inserted\. Credit 5000, \$ 50', 'credit inserted')
-tab_to('Play 25 lines', 'lines')
-step('Return', r'No Win\. Credit 4975, \$ 49\.75', 'a losing spin, with the credit')
-tab_to('Bet 2 coins per line', 'bet')
-step('Return', r'25 lines, total bet', 'bet set')
-win = step('space', r'Win \d+, \$ [\d.]+\. Credit \d+', 'a winning spin')
-tab_to('Gamble', 'gamble')
-step('Return', r'Gamble \$ [\d.]+\. Red or black', 'the gamble opens with the amount at risk')
-tab_to('Bet on red', 'red')
-step('Return', r'Card drawn: hearts\. Won\. At risk \$ [\d.]+', 'the card and its outcome')
-tab_to('Take win', 'take win')
-step('Return', r'Win \d+, \$ [\d.]+\. Credit \d+', 'the gamble collected')
-check(any(line.startswith('Play 25 lines') for line in said[mark:]), 'the focus on the PLAY button last used')
-step('space', r'Jackpot race', 'the race starts')
-step('', r'Horse \d+ wins, [A-Z0-9 to]+: \$ [\d.]+\. Credit \d+', "the race's prize", 40)
+tab_to(W['insert'], 'the first Tab')
+step('Return', W['inserted'], 'credit inserted')
+tab_to(W['lines'], 'lines')
+step('Return', W['loss'], 'a losing spin, with the credit')
+tab_to(W['bet'], 'bet')
+step('Return', W['bet set'], 'bet set')
+step('space', W['win'], 'a winning spin')
+tab_to(W['gamble'], 'gamble')
+step('Return', W['gamble opens'], 'the gamble opens with the amount at risk')
+tab_to(W['red'], 'red')
+step('Return', W['card'], 'the card and its outcome')
+tab_to(W['take'], 'take win')
+step('Return', W['win'], 'the gamble collected')
+check(any(line.startswith(W['lines']) for line in said[mark:]), 'the focus on the PLAY button last used')
+step('space', W['race'], 'the race starts')
+step('', W['prize'], "the race's prize", 40)
 if FULL:
     # The series takes a minute and more at the game's own pace.
-    step('space', r'\d+ free spins won', 'free spins awarded', 20)
-    step('', r'Free spin 2 of \d+', 'each free spin', 20)
-    step('', r'Free spins over\. Series total \d+', 'the series total', 120)
-    tab_to('Take win', 'take the series')
-    step('Return', r'Series taken\. Series total \d+, \$ [\d.]+\. Credit \d+', 'the series collected')
+    step('space', W['free won'], 'free spins awarded', 20)
+    step('', W['free spin 2'], 'each free spin', 20)
+    step('', W['series over'], 'the series total', 120)
+    tab_to(W['take'], 'take the series')
+    step('Return', W['series taken'], 'the series collected')
 
 # Flat review, the desktop layout's keypad: line by line up, then down,
 # until the credit's line, which reads its number.
@@ -123,50 +157,50 @@ mark = len(said)
 credit = None
 for key in ['KP_Home'] * 8 + ['KP_Page_Up'] * 8:
     subprocess.run(['xdotool', 'key', key], check=True, timeout=10)
-    credit = heard(r'Credit \d+ ', 1)
+    credit = heard(W['credit line'], 1)
     if credit:
         break
 check(credit is not None, f"the credit's number in flat review: {credit!r}")
 step('KP_Subtract', '.', 'flat review left', 3)
 
-step('m', r'Sound on\.', 'M: sound on')
-step('m', r'Sound off\.', 'M: sound off')
+step('m', W['sound on'], 'M: sound on')
+step('m', W['sound off'], 'M: sound off')
 
 # Every entry of the side menu, opened and left by Escape.
-for entry, title in [('Statistics', 'Statistics'), ('Last games', 'Last Games'), ('About', 'Tavvy Slots'),
-                     ('Pay table', 'Exit pays'), ('Paylines', 'Return to game')]:
-    tab_to('Menu', 'menu')
-    step('Return', r'^Last games', 'the side menu opens on its first entry')
+statistics, last_games, about, pay_table, paylines = W['entries']
+for entry, title in W['entries']:
+    tab_to(W['menu'], 'menu')
+    step('Return', W['first entry'], 'the side menu opens on its first entry')
     for _ in range(6):
         if said and said[-1].startswith(entry):
             break
         step('Down', '.', 'the menu walked', 3)
     step('Return', re.escape(title), f'{entry} opens')
-    if entry == 'Pay table':
-        check(heard(r'^notification Pay table, coins per coin bet on a line\. K: 3 pay 15', 5) is not None, 'the pays said')
-    if entry == 'Paylines':
-        step('Down', r'^notification Line 1: middle, middle, middle, middle, middle\.', 'a line shown by arrow, said', 5)
-        step('Down', r'^notification Line 2: top, top', 'the next line', 5)
-    if entry == 'Last games':
-        step('Left', r'^notification Game \d+ of \d+, .*Credit \$ [\d.]+ before', 'LAST GAMES says each round browsed', 5)
-    step('Escape' if entry in ('Statistics', 'Last games', 'About') else 'Return', '.', f'{entry} left', 5)
+    if entry == pay_table[0]:
+        check(heard(NOTIFIED + W['pays'], 5) is not None, 'the pays said')
+    if entry == paylines[0]:
+        step('Down', NOTIFIED + W['line 1'], 'a line shown by arrow, said', 5)
+        step('Down', NOTIFIED + W['line 2'], 'the next line', 5)
+    if entry == last_games[0]:
+        step('Left', NOTIFIED + W['round'], 'LAST GAMES says each round browsed', 5)
+    step('Escape' if entry in (statistics[0], last_games[0], about[0]) else 'Return', '.', f'{entry} left', 5)
 
 # A limit: autoplay stops after 10 spins, whatever they draw.
-tab_to('Menu', 'menu')
-step('Return', r'^Last games', 'the side menu')
+tab_to(W['menu'], 'menu')
+step('Return', W['first entry'], 'the side menu')
 for _ in range(6):
-    if said and said[-1].startswith('Autoplay limits'):
+    if said and said[-1].startswith(W['limits']):
         break
     step('Down', '.', 'the menu walked', 3)
-step('Return', r'Stop after', 'the limits open')
-step('Down', r'^notification 10 spins\.?$', 'the spin limit chosen, said', 5)
+step('Return', W['limits open'], 'the limits open')
+step('Down', NOTIFIED + W['ten spins'], 'the spin limit chosen, said', 5)
 step('Return', '.', 'the limits saved', 5)
-tab_to('Autoplay on', 'AUTO ON')
-step('Return', r'^PLEASE READ When you use', 'the first autoplay notice', 10)
-step('Return', r'Autoplay off', 'AUTO OFF holds the focus', 10)
-step('', r'Autoplay stopped after 10 spins, the limit you set', 'the limit notice', 60)
+tab_to(W['auto on'], 'AUTO ON')
+step('Return', W['first notice'], 'the first autoplay notice', 10)
+step('Return', W['auto off'], 'AUTO OFF holds the focus', 10)
+step('', re.escape(W['limit met']), 'the limit notice', 60)
 step('Escape', '.', 'the notice closed', 5)
-for notice in ('Autoplay stopped after 10 spins', 'This message will not appear again'):
+for notice in (W['limit met'], W['notice end']):
     count = sum(notice in line for line in said)
     check(count == 1, f'{notice!r} said once ({count} times)')
 dots = [line for line in said if '...' in line]

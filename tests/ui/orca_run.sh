@@ -16,6 +16,7 @@ CONF
 cat > "$scratch/config/speech-dispatcher/modules/silent.conf" <<'CONF'
 GenericExecuteSynth "true"
 AddVoice "en" "MALE1" "en"
+AddVoice "de" "MALE1" "de"
 CONF
 printf 'pcm.!default { type null }\n' > "$scratch/.asoundrc"
 start_desktop

@@ -4,10 +4,12 @@
 // that. The screen reader's test plays it by keyboard and knows what each
 // step must say.
 #include <QApplication>
+#include <QLocale>
 #include <array>
 #include <deque>
 #include <functional>
 
+#include "assets/translations/language.h"
 #include "players/qt_store.h"
 #include "players/history.h"
 #include "rules/random.h"
@@ -17,6 +19,8 @@ int main(int argc, char* argv[]) {
   QCoreApplication::setApplicationName(QStringLiteral("tavvyslots"));
   QApplication app(argc, argv);
   app.setQuitOnLastWindowClosed(false);
+  // In the desktop's language, as the game starts.
+  tavvy::UseLanguage(tavvy::ChooseLanguage(QLocale::system().uiLanguages()));
   tavvy::ScriptedRandom random;
   tavvy::QtSettingsStore store(tavvy::QtSettingsStore::DefaultFolder());
   tavvy::ui::Game game(random, store);
