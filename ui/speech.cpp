@@ -19,10 +19,7 @@ using C = Ctl;
 
 constexpr const char* kCardNames[] = {"", "hearts", "clubs", "diamonds", "spades"};
 
-QString Spoken(Symbol symbol) {
-  const std::string_view name = SpokenName(symbol);
-  return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
-}
+QString Spoken(Symbol symbol) { return QString::fromStdString(SpokenName(symbol)); }
 
 QString ShownText(const QWidget* w) {
   const auto* label = qobject_cast<const QLabel*>(w);
@@ -116,7 +113,7 @@ void MainWindow::Spoke(ControlRef c, QWidget* w, const QString& text) {
     lastBet_ = text.simplified();
     if (!first && machine_) Say(QStringLiteral("%1 lines, total bet %2.").arg(machine_->m.linesplayed).arg(lastBet_));
   }
-  if (c.id == C::risklab && text.simplified() == QLatin1String("No Win") && machine_)
+  if (c.id == C::risklab && text.simplified() == QString::fromStdString(Machine::LostCard()).simplified() && machine_)
     Say(QStringLiteral("Card drawn: %1. Lost %2.").arg(QLatin1String(kCardNames[card_]), QString::fromStdString(machine_->Money(machine_->m.atrisk))));
   if (c.id != C::labwin) return;
   inserting_ = false;
@@ -124,7 +121,8 @@ void MainWindow::Spoke(ControlRef c, QWidget* w, const QString& text) {
   // WIN is written again unchanged while a win counts and its lines flash: said once.
   if (said == lastWin_) return;
   lastWin_ = said;
-  if (said.isEmpty() || said.contains(QLatin1String("luck"), Qt::CaseInsensitive)) return;
+  const auto wish = [](bool first) { return QString::fromStdString(Machine::Wish(first)).simplified(); };
+  if (said.isEmpty() || said == wish(true) || said == wish(false)) return;
   announce_.start(0);
 }
 
@@ -139,10 +137,9 @@ void MainWindow::Watch(ControlRef c, bool visible, bool changed) {
   if (!changed) return;
   if (c == ControlRef{C::horse, 1} && visible) Say(QStringLiteral("Jackpot race."));
   if (c == ControlRef{C::horse, 1} && !visible && raceLane_ > 0) {
-    const std::string_view prize = LanePrizeName(raceLane_);
     Say(QStringLiteral("Horse %1 wins, %2: %3. %4")
             .arg(raceLane_)
-            .arg(QString::fromLatin1(prize.data(), static_cast<qsizetype>(prize.size())),
+            .arg(QString::fromStdString(LanePrizeWords(raceLane_)),
                  QString::fromStdString(machine_->Money(machine_->m.lastjackpot)), CreditLine()));
     raceLane_ = 0;
   }
