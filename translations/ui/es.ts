@@ -5,7 +5,7 @@
     <name>Autoplay</name>
     <message>
         <source>LIMITS</source>
-        <translation>LÍMITES</translation>
+        <translation>LÍMITE</translation>
     </message>
     <message>
         <source>Stops %1</source>

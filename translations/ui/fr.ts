@@ -5,7 +5,7 @@
     <name>Autoplay</name>
     <message>
         <source>LIMITS</source>
-        <translation>LIMITES</translation>
+        <translation>LIMITE</translation>
     </message>
     <message>
         <source>Stops %1</source>
