@@ -1,5 +1,6 @@
 #include "players/history.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <algorithm>
@@ -76,8 +77,8 @@ int ErrnoOf(const SqliteDb& db) {
 
 // The player's words for what SQLite said.
 QString ProblemOfDb(const SqliteDb& db, bool reading) {
-  if (db.Busy()) return QStringLiteral("cannot be used: another program is using it");
-  if (db.Damaged()) return QStringLiteral("cannot be used: it is damaged");
+  if (db.Busy()) return QCoreApplication::translate("Files", "cannot be used: another program is using it");
+  if (db.Damaged()) return QCoreApplication::translate("Files", "cannot be used: it is damaged");
   return reading ? ReadProblemOf(ErrnoOf(db)) : ProblemOf(ErrnoOf(db));
 }
 
@@ -233,7 +234,8 @@ void SqliteHistory::Open() {
   opened_ = true;
   const QString path = Path();
   const FileKind kind = KindOf(path);
-  if (kind == FileKind::Other) return report_.Unusable(path, QStringLiteral("is not a regular file"));
+  if (kind == FileKind::Other)
+    return report_.Unusable(path, QCoreApplication::translate("Files", "is not a regular file"));
   std::vector<Import> imports;
   if (kind == FileKind::Absent && !ReadOldFiles(imports)) return;
   if (store_ && !store_->Recording()) return;  // the slot's money is unknown: no history is made for it
@@ -250,7 +252,8 @@ void SqliteHistory::Open() {
             sql.Run("PRAGMA synchronous=FULL") && sql.Run("PRAGMA wal_autocheckpoint=16");
   if (ok && kind == FileKind::Regular) {
     const QByteArray check = sql.Text("PRAGMA quick_check");
-    if (!check.isNull() && check != "ok") return MoveAside(QStringLiteral("cannot be used: it is damaged"));
+    if (!check.isNull() && check != "ok")
+      return MoveAside(QCoreApplication::translate("Files", "cannot be used: it is damaged"));
     ok = !check.isNull();
   }
   for (const char* table : kSchema) ok = ok && sql.Run(table);
@@ -338,7 +341,9 @@ SqliteHistory::Slot& SqliteHistory::Of(int slot) {
   // from it; one that does is shown, and left as it is.
   const bool counted = s.baseNumber > 0 || (!rounds.empty() && rounds.back().number > 0);
   s.writable = committed.has_value() || !counted;
-  if (!s.writable) report_.Unusable(Path(), QStringLiteral("is not written: the player's record does not say which rounds it holds"));
+  if (!s.writable)
+    report_.Unusable(Path(), QCoreApplication::translate(
+                                 "Files", "is not written: the player's record does not say which rounds it holds"));
   if (committed && Writing()) Settle(slot, s, *committed, rounds);
   s.current = s.base;
   s.last = s.baseNumber;

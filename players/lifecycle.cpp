@@ -1,12 +1,14 @@
 #include "players/lifecycle.h"
 
+#include <QCoreApplication>
+
 #include "rules/numbers.h"
 
 namespace tavvy {
 namespace {
 
 // Seven blanks, as the caption has always had them.
-constexpr const char* kCaption = "Current Player       ";
+std::string Caption() { return QCoreApplication::translate("Player", "Current Player       ").toStdString(); }
 // Every run starts as the player of the first slot.
 constexpr int kFirstSlot = 1;
 
@@ -48,7 +50,7 @@ void StartUp(GameContext& game) {
   // Read now, not at the first round: older files are imported and what the
   // history holds beyond the store is dropped at every start.
   if (game.history) game.history->Rounds(kFirstSlot);
-  ui.SetCaption(Window::tavvy, kCaption + p.currentplayer);
+  ui.SetCaption(Window::tavvy, Caption() + p.currentplayer);
   machine.ShowBank();
   for (const char* key : {"grand", "major", "minor"}) ApplyStartUpDefault(p, key);
   machine.ShowJackpots();

@@ -1,5 +1,6 @@
 #include "players/safe_file.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -98,21 +99,23 @@ QString ProblemOf(int error) {
   switch (error) {
     case ENOSPC:
     case EDQUOT:
-      return QStringLiteral("cannot be written: the disk is full");
+      return QCoreApplication::translate("Files", "cannot be written: the disk is full");
     case EFBIG:
-      return QStringLiteral("cannot be written: the file would be larger than this system allows");
+      return QCoreApplication::translate("Files", "cannot be written: the file would be larger than this system allows");
     case EACCES:
     case EPERM:
-      return QStringLiteral("cannot be written: you have no permission to change it");
+      return QCoreApplication::translate("Files", "cannot be written: you have no permission to change it");
     case EROFS:
-      return QStringLiteral("cannot be written: the disk is read-only");
+      return QCoreApplication::translate("Files", "cannot be written: the disk is read-only");
     case EIO:
-      return QStringLiteral("cannot be written: the disk reported an error");
+      return QCoreApplication::translate("Files", "cannot be written: the disk reported an error");
     case ENOTDIR:
     case EEXIST:
-      return QStringLiteral("cannot be written: something that is not a folder stands in its folder's place");
+      return QCoreApplication::translate(
+          "Files", "cannot be written: something that is not a folder stands in its folder's place");
     default:
-      return QStringLiteral("cannot be written: %1").arg(QString::fromLocal8Bit(std::strerror(error)));
+      return QCoreApplication::translate("Files", "cannot be written: %1")
+          .arg(QString::fromLocal8Bit(std::strerror(error)));
   }
 }
 
@@ -120,14 +123,14 @@ QString ReadProblemOf(int error) {
   switch (error) {
     case EACCES:
     case EPERM:
-      return QStringLiteral("cannot be read: you have no permission to read it");
+      return QCoreApplication::translate("Files", "cannot be read: you have no permission to read it");
     case EIO:
-      return QStringLiteral("cannot be read: the disk reported an error");
+      return QCoreApplication::translate("Files", "cannot be read: the disk reported an error");
     case EMFILE:
     case ENFILE:
-      return QStringLiteral("cannot be read: too many files are open");
+      return QCoreApplication::translate("Files", "cannot be read: too many files are open");
     default:
-      return QStringLiteral("cannot be read: %1").arg(QString::fromLocal8Bit(std::strerror(error)));
+      return QCoreApplication::translate("Files", "cannot be read: %1").arg(QString::fromLocal8Bit(std::strerror(error)));
   }
 }
 
@@ -181,7 +184,7 @@ void FileReport::KeptAside(const QString& path, const QString& keptAs) {
 
 FileRead ReadWhole(const QString& path) {
   const QByteArray name = QFile::encodeName(path);
-  const QString notAFile = QStringLiteral("is not a regular file");
+  const QString notAFile = QCoreApplication::translate("Files", "is not a regular file");
   struct stat st {};
   if (::lstat(name.constData(), &st) != 0)
     // Nothing there, or a file in its folder's place, which its write will tell.

@@ -1,5 +1,6 @@
 #include "players/statistics.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace tavvy {
@@ -20,10 +21,10 @@ ExactPlay MachineExact(int lines, int level) {
 
 std::string PayoutLevelName(int level) {
   switch (level) {
-    case 3: return "Dream Machine !!";
-    case 5: return "Loose";
-    case 6: return "Realistic";
-    default: return "payout level " + std::to_string(level);
+    case 3: return QCoreApplication::translate("Payout", "Dream Machine !!").toStdString();
+    case 5: return QCoreApplication::translate("Payout", "Loose").toStdString();
+    case 6: return QCoreApplication::translate("Payout", "Realistic").toStdString();
+    default: return QCoreApplication::translate("Payout", "payout level %1").arg(level).toStdString();
   }
 }
 

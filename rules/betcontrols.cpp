@@ -6,6 +6,7 @@
 #include "rules/machine.h"
 #include "rules/numbers.h"
 #include "rules/speeds.h"
+#include "rules/words.h"
 
 namespace tavvy {
 namespace {
@@ -15,15 +16,15 @@ using C = Ctl;
 constexpr int kCreditPerInsert = 5000;  // $ 50
 constexpr int kSpaceBar = 32;
 
-constexpr const char* kAutoplayNotice =
-    " ..............PLEASE READ.................\r"
-    " When you use this function all other Functions are\r"
-    "   unavailable to you until you turn the Autoplay OFF \r"
-    " To turn Autoplay OFF Click on the Auto On/Off button.\r"
-    "  \r"
-    "  This message will not appear again";
-
-std::string SpinCount(int n) { return std::to_string(n) + (n == 1 ? " spin" : " spins"); }
+std::string AutoplayNotice() {
+  return Translate("Autoplay",
+                   " ..............PLEASE READ.................\r"
+                   " When you use this function all other Functions are\r"
+                   "   unavailable to you until you turn the Autoplay OFF \r"
+                   " To turn Autoplay OFF Click on the Auto On/Off button.\r"
+                   "  \r"
+                   "  This message will not appear again");
+}
 
 }  // namespace
 
@@ -106,7 +107,7 @@ Task Machine::AutoplayOnDown() {
     if (error == std::errc() && end == stored.data() + stored.size() && !stored.empty())
       m.autoplaynotice = value;
   }
-  if (m.autoplaynotice == kNoticeDue) co_await ui_.Inform("TavvySlots", kAutoplayNotice);
+  if (m.autoplaynotice == kNoticeDue) co_await ui_.Inform("TavvySlots", AutoplayNotice());
   m.autoplaynotice = kNoticeDealtWith;
   if (notice) notice->Write(std::to_string(kNoticeDealtWith));
   ui_.StartTimer(Timer::tmrautospin);
@@ -164,27 +165,37 @@ Task Machine::RealityCheck(std::string text) { co_await ui_.Notify(text); }
 std::string Machine::AutoplayLimits() const {
   std::string limits;
   const auto add = [&limits](const std::string& limit) { limits += (limits.empty() ? "" : "; ") + limit; };
-  if (p.autostopspins > 0) add("after " + SpinCount(p.autostopspins));
-  if (p.autostoploss > 0) add("once the balance falls by " + MoneyText(p.autostoploss, decimalSeparator));
-  if (p.autostopwin > 0) add("after a win above " + MoneyText(p.autostopwin, decimalSeparator));
-  if (p.autostopseries != kPlayOnSeries) add("when free spins are won");
+  // One message for each English form of a count: English keeps its own choice.
+  if (p.autostopspins > 0)
+    add(Arg(p.autostopspins == 1 ? Translate("Autoplay", "after %1 spin") : Translate("Autoplay", "after %1 spins"),
+            p.autostopspins));
+  const auto money = [this](long long cents) { return MoneyText(cents, decimalSeparator); };
+  if (p.autostoploss > 0) add(Arg(Translate("Autoplay", "once the balance falls by %1"), money(p.autostoploss)));
+  if (p.autostopwin > 0) add(Arg(Translate("Autoplay", "after a win above %1"), money(p.autostopwin)));
+  if (p.autostopseries != kPlayOnSeries) add(Translate("Autoplay", "when free spins are won"));
   return limits;
 }
 
 void Machine::CountTowardWinLimit(long long win) {
   if (m.autoplaying != kAutoplayOff && autoplayStarted_ && p.autostopwin > 0 && win > p.autostopwin &&
       autoplayLimitMet_.empty())
-    autoplayLimitMet_ = "Autoplay stopped after a single win of " + MoneyText(win, decimalSeparator) +
-                        ", above your limit of " + MoneyText(p.autostopwin, decimalSeparator) + ".";
+    autoplayLimitMet_ =
+        Arg(Arg(Translate("Autoplay", "Autoplay stopped after a single win of %1, above your limit of %2."),
+                MoneyText(win, decimalSeparator)),
+            MoneyText(p.autostopwin, decimalSeparator));
 }
 
 std::string Machine::AutoplayLimitReached() const {
   if (!autoplayLimitMet_.empty()) return autoplayLimitMet_;
   if (p.autostopspins > 0 && autoplaySpins_ >= p.autostopspins)
-    return "Autoplay stopped after " + SpinCount(autoplaySpins_) + ", the limit you set.";
+    return Arg(autoplaySpins_ == 1 ? Translate("Autoplay", "Autoplay stopped after %1 spin, the limit you set.")
+                                   : Translate("Autoplay", "Autoplay stopped after %1 spins, the limit you set."),
+               autoplaySpins_);
   if (const long long fall = autoplayFrom_ - Holdings(); p.autostoploss > 0 && fall >= p.autostoploss)
-    return "Autoplay stopped: the balance fell by " + MoneyText(fall, decimalSeparator) +
-           " since it began, reaching your limit of " + MoneyText(p.autostoploss, decimalSeparator) + ".";
+    return Arg(Arg(Translate("Autoplay", "Autoplay stopped: the balance fell by %1 since it began, "
+                                         "reaching your limit of %2."),
+                   MoneyText(fall, decimalSeparator)),
+               MoneyText(p.autostoploss, decimalSeparator));
   return {};
 }
 

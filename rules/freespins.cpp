@@ -5,6 +5,7 @@
 #include "rules/machine.h"
 #include "rules/numbers.h"
 #include "rules/speeds.h"
+#include "rules/words.h"
 
 namespace tavvy {
 namespace {
@@ -17,7 +18,7 @@ Task Machine::AwardFreeSpins() {
   if (baseGame) Add(p.howmanyspins, 1);
   if (m.autoplaying != kAutoplayOff && autoplayStarted_ && p.autostopseries != kPlayOnSeries &&
       autoplayLimitMet_.empty())
-    autoplayLimitMet_ = "Autoplay stopped: free spins were won, as you asked.";
+    autoplayLimitMet_ = Translate("Autoplay", "Autoplay stopped: free spins were won, as you asked.");
   ui_.Show({C::panfreespin}, false);
   Play(Clip::RESOURCE_ID_156);
   ui_.StopTimer(Timer::tmrautospin);

@@ -7,6 +7,7 @@
 #include "rules/machine.h"
 #include "rules/numbers.h"
 #include "rules/speeds.h"
+#include "rules/words.h"
 
 namespace tavvy {
 namespace {
@@ -35,11 +36,13 @@ bool Product(std::int32_t amount, int factor, std::string& text) {
 
 }  // namespace
 
+std::string Machine::LostCard() { return Translate("Gamble", "    No Win  "); }
+
 void Machine::ShowStakeTexts() {
-  ui_.SetText({C::risklab}, "At Risk  " + std::to_string(m.atrisk));
+  ui_.SetText({C::risklab}, Arg(Translate("Gamble", "At Risk  %1"), m.atrisk));
   std::string text;
-  if (Product(m.atrisk, 2, text)) ui_.SetText({C::lblblackred}, "Black/Red Win = " + text);
-  if (Product(m.atrisk, 4, text)) ui_.SetText({C::lblsuit}, "Suit Win = " + text);
+  if (Product(m.atrisk, 2, text)) ui_.SetText({C::lblblackred}, Arg(Translate("Gamble", "Black/Red Win = %1"), text));
+  if (Product(m.atrisk, 4, text)) ui_.SetText({C::lblsuit}, Arg(Translate("Gamble", "Suit Win = %1"), text));
 }
 
 Task Machine::DoublebuttonDown() {
@@ -101,7 +104,7 @@ Task Machine::Bet(Wager wager, int suit) {
   Play(Clip::RESOURCE_ID_130);
   ui_.Show({C::gamblewin}, false);
   Add(m.gamblecount, 1);
-  ui_.SetText({C::risklab}, "At Risk  " + std::to_string(m.atrisk));
+  ui_.SetText({C::risklab}, Arg(Translate("Gamble", "At Risk  %1"), m.atrisk));
   const int card = Draw(random_, 4);
   if (m.gamblecount > 10) m.gamblecount = 6;
   AddToHistory(card);
@@ -162,14 +165,14 @@ Task Machine::CloseLostGamble() {
   Play(Clip::RESOURCE_ID_103);
   ui_.Show({C::lblblackred}, false);
   ui_.Show({C::lblsuit}, false);
-  ui_.SetText({C::risklab}, "    No Win  ");
+  ui_.SetText({C::risklab}, LostCard());
   for (Ctl c : {C::betred, C::betblack, C::cancelbet}) ui_.Enable({c}, false);
   co_await ui_.Events();
   co_await ui_.Pause(kGambleLostWait);
   HideGamble();
   ui_.Enable({C::btnopenmenu}, true);
   ShowBank();
-  ui_.SetText({C::labwin}, "         No Win");
+  ui_.SetText({C::labwin}, Translate("Status", "         No Win"));
   ui_.SetText({C::lblwin}, " ");
   gambleShown_ = false;
   ReopenAfterGamble();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 
 namespace tavvy {
@@ -23,7 +24,7 @@ constexpr bool LanePaysPool(int lane) {
   return IsLane(lane) && (kLanePrizes[lane] == Prize::minor || kLanePrizes[lane] == Prize::major ||
                           kLanePrizes[lane] == Prize::grand);
 }
-// As the race's board writes it; empty for no lane.
+// As the race's board writes it, in English; empty for no lane.
 constexpr std::string_view LanePrizeName(int lane) {
   if (!IsLane(lane)) return {};
   switch (kLanePrizes[lane]) {
@@ -35,5 +36,7 @@ constexpr std::string_view LanePrizeName(int lane) {
   }
   return {};
 }
+// The same in the player's language, where it is shown or said.
+std::string LanePrizeWords(int lane);
 
 }  // namespace tavvy

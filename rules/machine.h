@@ -187,6 +187,11 @@ class Machine {
   Task RealityCheck(std::string text);
   // Some limit on autoplay is set, in words ("after 50 spins; ..."); empty when none.
   std::string AutoplayLimits() const;
+  // What WIN wishes as a spin starts (a spin of its own, or a free spin's
+  // second wish), and what the gamble's label says of a lost card: a reader
+  // announces neither as a result.
+  static std::string Wish(bool first);
+  static std::string LostCard();
 
   // The spin: the Click of btnstartall.
   Task StartSpin();

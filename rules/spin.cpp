@@ -4,6 +4,7 @@
 #include "rules/machine.h"
 #include "rules/numbers.h"
 #include "rules/speeds.h"
+#include "rules/words.h"
 
 namespace tavvy {
 namespace {
@@ -52,6 +53,10 @@ int LinesButton(int linesplayed) {
 
 }  // namespace
 
+std::string Machine::Wish(bool first) {
+  return first ? Translate("Status", "      Good luck") : Translate("Status", "  Good luck");
+}
+
 Task Machine::StartSpin() {
   const Turn turn(*this);
   // Besides the ready gate, the phase: no spin inside a spin, a series, a
@@ -60,7 +65,7 @@ Task Machine::StartSpin() {
   spinning_ = true;
   autoplayStarted_ = m.autoplaying != kAutoplayOff;
   ui_.Resync();
-  ui_.SetText({C::labwin}, "      Good luck");
+  ui_.SetText({C::labwin}, Wish(true));
   ui_.SetText({C::lblwin}, " ");
   ui_.SetText({C::lbltotallast}, BetText(TotalBet(), decimalSeparator));
   ShowBank();
@@ -95,7 +100,7 @@ Task Machine::StartSpin() {
   ui_.Enable({C::doublebutton}, false);
   m.ticks = m.wildframe = 0;
   if (m.freespinmode == kNoSeries) {
-    ui_.SetText({C::labwin}, "  Good luck");
+    ui_.SetText({C::labwin}, Wish(false));
     ui_.SetText({C::lblwin}, " ");
     ui_.StopTimer(Timer::Timerwincounter);
     if (noted) ui_.Show({C::paylines, noted}, false);
@@ -289,7 +294,7 @@ void Machine::CreditBaseSpin() {
     ui_.StartTimer(Timer::Timerwincounter);
     return;
   }
-  ui_.SetText({C::labwin}, "No Win");
+  ui_.SetText({C::labwin}, Translate("Status", "No Win"));
   ui_.SetText({C::lblwin}, "");
   Add(m.nowincount, 1);
   // A build without the casino advertisement never shows it (TAVVY_CASINO_AD=0).

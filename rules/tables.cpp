@@ -1,5 +1,7 @@
 #include "rules/tables.h"
 
+#include "rules/words.h"
+
 namespace tavvy {
 namespace {
 
@@ -48,7 +50,14 @@ constexpr std::array<std::string_view, kSymbols> kNames{
 
 std::string_view SymbolName(Symbol s) { return kNames[static_cast<int>(s)]; }
 
-std::string_view SpokenName(Symbol s) { return s == Symbol::rabbitsfoot ? "rabbit's foot" : SymbolName(s); }
+std::string SpokenName(Symbol s) {
+  const std::array<std::string, kSymbols> names{
+      Translate("Symbols", "K"),     Translate("Symbols", "J"),         Translate("Symbols", "clover"),
+      Translate("Symbols", "rabbit's foot"), Translate("Symbols", "Q"), Translate("Symbols", "coin"),
+      Translate("Symbols", "opal"),  Translate("Symbols", "sevens"),    Translate("Symbols", "horseshoe"),
+      Translate("Symbols", "cat"),   Translate("Symbols", "well")};
+  return names[static_cast<int>(s)];
+}
 
 Symbol StripCell(int reel, int cell) { return kStrips[reel - 1][cell - 1]; }
 

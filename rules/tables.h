@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace tavvy {
@@ -22,8 +23,8 @@ inline constexpr int kCellTwips = 1875;   // one symbol, 125 px
 inline constexpr int kTwipsPerPixel = 15;
 
 std::string_view SymbolName(Symbol s);
-// The name as a screen reader should say it.
-std::string_view SpokenName(Symbol s);
+// The name as a screen reader should say it, in the player's language.
+std::string SpokenName(Symbol s);
 constexpr bool IsPaying(Symbol s) { return static_cast<int>(s) < kPayingSymbols; }
 
 // Strip cell c (1..29) of reel r (1..5).

@@ -1,5 +1,6 @@
 #include "ui/game.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <algorithm>
 
@@ -175,7 +176,8 @@ void Game::CheckReality(long long sittingMs) {
       std::find(std::begin(kAtRest), std::end(kAtRest), machine.CurrentPhase()) == std::end(kAtRest))
     return;
   realitySince_ = sittingMs;
-  machine.Fire(machine.RealityCheck(QStringLiteral("Reality check\n\n%1.").arg(SittingNow(sittingMs)).toStdString()));
+  const QString check = QCoreApplication::translate("Reality", "Reality check\n\n%1.");
+  machine.Fire(machine.RealityCheck(check.arg(SittingNow(sittingMs)).toStdString()));
 }
 
 QString Game::ReturnText() const {
@@ -190,13 +192,15 @@ QString Game::ReturnText() const {
     text.replace(QLatin1Char('.'), QLatin1Char(machine.decimalSeparator));
     return text;
   };
-  return QStringLiteral("At %1, %2 lines and %3 coin%4 a line, this machine returns on average $ %5 of every $ 1 bet; "
-                        "with the jackpot race, $ %6. Gambling a win changes neither: every card bet is fair.")
-      .arg(name)
-      .arg(lines)
-      .arg(coins)
-      .arg(coins == 1 ? QString() : QStringLiteral("s"))
-      .arg(dollars(rtp), dollars(withRace));
+  // One text for each English form of the coins' count.
+  const QString text =
+      coins == 1 ? QCoreApplication::translate(
+                       "Return", "At %1, %2 lines and %3 coin a line, this machine returns on average $ %4 of every "
+                                 "$ 1 bet; with the jackpot race, $ %5. Gambling a win changes neither: every card bet is fair.")
+                 : QCoreApplication::translate(
+                       "Return", "At %1, %2 lines and %3 coins a line, this machine returns on average $ %4 of every "
+                                 "$ 1 bet; with the jackpot race, $ %5. Gambling a win changes neither: every card bet is fair.");
+  return text.arg(name).arg(lines).arg(coins).arg(dollars(rtp), dollars(withRace));
 }
 
 // Beside the options window's switch: muting also silences what is playing.

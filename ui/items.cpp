@@ -1,6 +1,7 @@
 #include "ui/items.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QHash>
 #include <QImage>
 #include <QPaintEvent>
@@ -102,7 +103,7 @@ void StripItem::Draw(QPainter& painter, const QRect& exposed, double scale, bool
 SoundButton::SoundButton(QWidget* parent) : QWidget(parent) {
   setCursor(Qt::PointingHandCursor);
   setFocusPolicy(Qt::TabFocus);
-  setAccessibleName(QStringLiteral("Sound"));
+  setAccessibleName(QCoreApplication::translate("Controls", "Sound"));
   ShowOn(false);
 }
 
@@ -110,8 +111,9 @@ void SoundButton::ShowOn(bool on) {
   // Asked every frame: only a change repaints and notifies.
   if (on == on_ && !toolTip().isEmpty()) return;
   on_ = on;
-  setToolTip(on ? QStringLiteral("Sound is on: click or press M to mute") : QStringLiteral("Sound is off: click or press M for sound"));
-  setAccessibleDescription(on ? QStringLiteral("on") : QStringLiteral("off"));
+  setToolTip(on ? QCoreApplication::translate("Tooltips", "Sound is on: click or press M to mute")
+                : QCoreApplication::translate("Tooltips", "Sound is off: click or press M for sound"));
+  setAccessibleDescription(on ? QCoreApplication::translate("Controls", "on") : QCoreApplication::translate("Controls", "off"));
   update();
 }
 

@@ -1,5 +1,6 @@
 #include "ui/layout.h"
 
+#include <QCoreApplication>
 #include <array>
 
 #include "rules/tables.h"
@@ -69,19 +70,32 @@ struct ButtonRow {
 constexpr ControlRef kPanel{C::panfreespin, 0};
 
 constexpr std::array<ButtonRow, 13> kPanelButtons{{
-    {{C::coinsin}, K::HoldButton, 90, 170, 1425, 1125, "buttons/coinsin", "Insert Coins"},
-    {{C::betperline, 1}, K::HoldButton, 1720, 20, 1395, 690, "buttons/betperline1", "Coins Bet per Line"},
-    {{C::betperline, 2}, K::HoldButton, 3100, 20, 1365, 690, "buttons/betperline2", "Bet 2 coins per Line"},
-    {{C::betperline, 3}, K::HoldButton, 4520, 20, 1320, 690, "buttons/betperline3", "Bet 5 coins per Line"},
-    {{C::betperline, 4}, K::HoldButton, 5900, 20, 1320, 690, "buttons/betperline4", "Bet 10 coins per Line"},
-    {{C::betperline, 5}, K::HoldButton, 7280, 20, 1350, 705, "buttons/betperline5", "Bet 20 coins per Line"},
-    {{C::autoplayon}, K::HoldButton, 8640, 20, 1440, 690, "buttons/autoplayon", "Play in Auto Mode"},
-    {{C::paylines, 1}, K::HoldButton, 1520, 740, 1485, 765, "buttons/paylines1", "Play 1 Line"},
-    {{C::paylines, 2}, K::HoldButton, 2980, 740, 1440, 765, "buttons/paylines2", "Play 5 Lines"},
-    {{C::paylines, 3}, K::HoldButton, 4460, 750, 1380, 750, "buttons/paylines3", "Play 10 Lines"},
-    {{C::paylines, 4}, K::HoldButton, 5880, 750, 1425, 765, "buttons/paylines4", "Play 15 Lines"},
-    {{C::paylines, 5}, K::HoldButton, 7350, 740, 1425, 765, "buttons/paylines5", "Play 25 Lines"},
-    {{C::btnopenmenu}, K::HoldButton, 8790, 750, 1515, 765, "buttons/btnopenmenu", "Change Screen,Payout%,Sound ETC."},
+    {{C::coinsin}, K::HoldButton, 90, 170, 1425, 1125, "buttons/coinsin",
+     QT_TRANSLATE_NOOP("Tooltips", "Insert Coins")},
+    {{C::betperline, 1}, K::HoldButton, 1720, 20, 1395, 690, "buttons/betperline1",
+     QT_TRANSLATE_NOOP("Tooltips", "Coins Bet per Line")},
+    {{C::betperline, 2}, K::HoldButton, 3100, 20, 1365, 690, "buttons/betperline2",
+     QT_TRANSLATE_NOOP("Tooltips", "Bet 2 coins per Line")},
+    {{C::betperline, 3}, K::HoldButton, 4520, 20, 1320, 690, "buttons/betperline3",
+     QT_TRANSLATE_NOOP("Tooltips", "Bet 5 coins per Line")},
+    {{C::betperline, 4}, K::HoldButton, 5900, 20, 1320, 690, "buttons/betperline4",
+     QT_TRANSLATE_NOOP("Tooltips", "Bet 10 coins per Line")},
+    {{C::betperline, 5}, K::HoldButton, 7280, 20, 1350, 705, "buttons/betperline5",
+     QT_TRANSLATE_NOOP("Tooltips", "Bet 20 coins per Line")},
+    {{C::autoplayon}, K::HoldButton, 8640, 20, 1440, 690, "buttons/autoplayon",
+     QT_TRANSLATE_NOOP("Tooltips", "Play in Auto Mode")},
+    {{C::paylines, 1}, K::HoldButton, 1520, 740, 1485, 765, "buttons/paylines1",
+     QT_TRANSLATE_NOOP("Tooltips", "Play 1 Line")},
+    {{C::paylines, 2}, K::HoldButton, 2980, 740, 1440, 765, "buttons/paylines2",
+     QT_TRANSLATE_NOOP("Tooltips", "Play 5 Lines")},
+    {{C::paylines, 3}, K::HoldButton, 4460, 750, 1380, 750, "buttons/paylines3",
+     QT_TRANSLATE_NOOP("Tooltips", "Play 10 Lines")},
+    {{C::paylines, 4}, K::HoldButton, 5880, 750, 1425, 765, "buttons/paylines4",
+     QT_TRANSLATE_NOOP("Tooltips", "Play 15 Lines")},
+    {{C::paylines, 5}, K::HoldButton, 7350, 740, 1425, 765, "buttons/paylines5",
+     QT_TRANSLATE_NOOP("Tooltips", "Play 25 Lines")},
+    {{C::btnopenmenu}, K::HoldButton, 8790, 750, 1515, 765, "buttons/btnopenmenu",
+     QT_TRANSLATE_NOOP("Tooltips", "Change Screen,Payout%,Sound ETC.")},
 }};
 
 constexpr std::array<ButtonRow, 4> kMenuButtons{{
@@ -92,12 +106,17 @@ constexpr std::array<ButtonRow, 4> kMenuButtons{{
 }};
 
 constexpr std::array<ButtonRow, 7> kGambleButtons{{
-    {{C::betred}, K::ClickButton, 1200, 3600, 3510, 765, "betred", "Bet on RED..Pay 2 :1"},
+    {{C::betred}, K::ClickButton, 1200, 3600, 3510, 765, "betred",
+     QT_TRANSLATE_NOOP("Tooltips", "Bet on RED..Pay 2 :1")},
     {{C::betblack}, K::ClickButton, 7200, 3600, 3510, 765, "betblack", ""},
-    {{C::suitbet, 1}, K::ClickButton, 1200, 4425, 1485, 885, "suitbet1", "Bet on HEART SUIT..Pay 4 :1"},
-    {{C::suitbet, 3}, K::ClickButton, 3220, 4440, 1485, 885, "suitbet3", "Bet on DIAMOND SUIT..Pay 4 :1"},
-    {{C::suitbet, 4}, K::ClickButton, 7200, 4425, 1485, 885, "suitbet4", "Bet on SPADE SUIT..Pay 4 :1"},
-    {{C::suitbet, 2}, K::ClickButton, 9200, 4425, 1485, 885, "suitbet2", "Bet on CLUB SUIT..Pay 4 :1"},
+    {{C::suitbet, 1}, K::ClickButton, 1200, 4425, 1485, 885, "suitbet1",
+     QT_TRANSLATE_NOOP("Tooltips", "Bet on HEART SUIT..Pay 4 :1")},
+    {{C::suitbet, 3}, K::ClickButton, 3220, 4440, 1485, 885, "suitbet3",
+     QT_TRANSLATE_NOOP("Tooltips", "Bet on DIAMOND SUIT..Pay 4 :1")},
+    {{C::suitbet, 4}, K::ClickButton, 7200, 4425, 1485, 885, "suitbet4",
+     QT_TRANSLATE_NOOP("Tooltips", "Bet on SPADE SUIT..Pay 4 :1")},
+    {{C::suitbet, 2}, K::ClickButton, 9200, 4425, 1485, 885, "suitbet2",
+     QT_TRANSLATE_NOOP("Tooltips", "Bet on CLUB SUIT..Pay 4 :1")},
     {{C::cancelbet}, K::ClickButton, 4960, 4425, 2010, 885, "cancelbet", ""},
 }};
 
@@ -149,17 +168,17 @@ std::vector<ControlRow> Build() {
   AddButtons(rows, kMenuButtons, {C::menupic}, true);
   rows.push_back(Row({C::takewin}, K::ClickButton, kTopLevel, 9720, 7365, 1845, 630, "takewin", "", false));
   rows.push_back(Row({C::Btnreturn2game}, K::ClickButton, kTopLevel, 360, 7500, 11295, 885, "Btnreturn2game",
-                     "RETURN TO GAME", false));
+                     QT_TRANSLATE_NOOP("Tooltips", "RETURN TO GAME"), false));
   // The scene's width, 798: its 800-pixel picture is cut as the background is.
   rows.push_back(Row(kPanel, K::Box, kTopLevel, 0, 7340, 11970, 1620, "panel",
-                     "For ease  use SPACE BAR to spin reels"));
+                     QT_TRANSLATE_NOOP("Tooltips", "For ease  use SPACE BAR to spin reels")));
   AddButtons(rows, kPanelButtons, kPanel, true);
   rows.push_back(Row({C::autoplayoff}, K::HoldButton, {C::autoplayon}, 0, 0, 1440, 690, "buttons/autoplayoff",
-                     "Turn Auto Mode OFF", false));
+                     QT_TRANSLATE_NOOP("Tooltips", "Turn Auto Mode OFF"), false));
   rows.push_back(Row({C::doublebutton}, K::HoldButton, kPanel, 10320, 160, 1470, 1140, "buttons/doublebutton",
-                     "Gamble your Win"));
+                     QT_TRANSLATE_NOOP("Tooltips", "Gamble your Win")));
   rows.push_back(Row({C::btnmenu}, K::ClickButton, kTopLevel, 200, 6600, 1080, 345, "btnmenu",
-                     "Pay Table, Paylines, About"));
+                     QT_TRANSLATE_NOOP("Tooltips", "Pay Table, Paylines, About")));
   rows.push_back(Row({C::btnquit}, K::ClickButton, kTopLevel, 10800, 6600, 1095, 375, "btnquit"));
   rows.push_back(Row({C::btnunloadpays}, K::ClickButton, kTopLevel, 9000, 1000, 1770, 645, "btnunloadpays", "", false));
   AddButtons(rows, kGambleButtons, kTopLevel, false);
@@ -182,28 +201,47 @@ const char* AccessibleName(ControlRef c) {
     const char* name;
   };
   static constexpr Name kNames[] = {
-      {{C::coinsin}, "Insert credit"},
-      {{C::betperline, 1}, "Bet 1 coin per line"},   {{C::betperline, 2}, "Bet 2 coins per line"},
-      {{C::betperline, 3}, "Bet 5 coins per line"},  {{C::betperline, 4}, "Bet 10 coins per line"},
-      {{C::betperline, 5}, "Bet 20 coins per line"}, {{C::autoplayon}, "Autoplay on"},
-      {{C::autoplayoff}, "Autoplay off"},            {{C::paylines, 1}, "Play 1 line"},
-      {{C::paylines, 2}, "Play 5 lines"},            {{C::paylines, 3}, "Play 10 lines"},
-      {{C::paylines, 4}, "Play 15 lines"},           {{C::paylines, 5}, "Play 25 lines"},
-      {{C::btnopenmenu}, "Options"},                 {{C::doublebutton}, "Gamble"},
-      {{C::takewin}, "Take win"},                    {{C::btnmenu}, "Menu"},
-      {{C::about}, "About"},                         {{C::mnuviewpaytable}, "Pay table"},
-      {{C::viewpaylines}, "Paylines"},               {{C::xit}, "Exit"},
-      {{C::btnquit}, "Quit"},                        {{C::Btnreturn2game}, "Return to game"},
-      {{C::btnunloadpays}, "Exit pays"},             {{C::betred}, "Bet on red"},
-      {{C::betblack}, "Bet on black"},               {{C::suitbet, 1}, "Bet on hearts"},
-      {{C::suitbet, 2}, "Bet on clubs"},             {{C::suitbet, 3}, "Bet on diamonds"},
-      {{C::suitbet, 4}, "Bet on spades"},            {{C::cancelbet}, "Take win"},
+      {{C::coinsin}, QT_TRANSLATE_NOOP("Controls", "Insert credit")},
+      {{C::betperline, 1}, QT_TRANSLATE_NOOP("Controls", "Bet 1 coin per line")},
+      {{C::betperline, 2}, QT_TRANSLATE_NOOP("Controls", "Bet 2 coins per line")},
+      {{C::betperline, 3}, QT_TRANSLATE_NOOP("Controls", "Bet 5 coins per line")},
+      {{C::betperline, 4}, QT_TRANSLATE_NOOP("Controls", "Bet 10 coins per line")},
+      {{C::betperline, 5}, QT_TRANSLATE_NOOP("Controls", "Bet 20 coins per line")},
+      {{C::autoplayon}, QT_TRANSLATE_NOOP("Controls", "Autoplay on")},
+      {{C::autoplayoff}, QT_TRANSLATE_NOOP("Controls", "Autoplay off")},
+      {{C::paylines, 1}, QT_TRANSLATE_NOOP("Controls", "Play 1 line")},
+      {{C::paylines, 2}, QT_TRANSLATE_NOOP("Controls", "Play 5 lines")},
+      {{C::paylines, 3}, QT_TRANSLATE_NOOP("Controls", "Play 10 lines")},
+      {{C::paylines, 4}, QT_TRANSLATE_NOOP("Controls", "Play 15 lines")},
+      {{C::paylines, 5}, QT_TRANSLATE_NOOP("Controls", "Play 25 lines")},
+      {{C::btnopenmenu}, QT_TRANSLATE_NOOP("Controls", "Options")},
+      {{C::doublebutton}, QT_TRANSLATE_NOOP("Controls", "Gamble")},
+      {{C::takewin}, QT_TRANSLATE_NOOP("Controls", "Take win")},
+      {{C::btnmenu}, QT_TRANSLATE_NOOP("Controls", "Menu")},
+      {{C::about}, QT_TRANSLATE_NOOP("Controls", "About")},
+      {{C::mnuviewpaytable}, QT_TRANSLATE_NOOP("Controls", "Pay table")},
+      {{C::viewpaylines}, QT_TRANSLATE_NOOP("Controls", "Paylines")},
+      {{C::xit}, QT_TRANSLATE_NOOP("Controls", "Exit")},
+      {{C::btnquit}, QT_TRANSLATE_NOOP("Controls", "Quit")},
+      {{C::Btnreturn2game}, QT_TRANSLATE_NOOP("Controls", "Return to game")},
+      {{C::btnunloadpays}, QT_TRANSLATE_NOOP("Controls", "Exit pays")},
+      {{C::betred}, QT_TRANSLATE_NOOP("Controls", "Bet on red")},
+      {{C::betblack}, QT_TRANSLATE_NOOP("Controls", "Bet on black")},
+      {{C::suitbet, 1}, QT_TRANSLATE_NOOP("Controls", "Bet on hearts")},
+      {{C::suitbet, 2}, QT_TRANSLATE_NOOP("Controls", "Bet on clubs")},
+      {{C::suitbet, 3}, QT_TRANSLATE_NOOP("Controls", "Bet on diamonds")},
+      {{C::suitbet, 4}, QT_TRANSLATE_NOOP("Controls", "Bet on spades")},
+      {{C::cancelbet}, QT_TRANSLATE_NOOP("Controls", "Take win")},
       // The meters, whose captions are painted on the panel.
-      {{C::panelbank}, "Credit"},                    {{C::Lblcredit}, "Credit in money"},
-      {{C::lbllines}, "Lines"},                      {{C::lbltotallast}, "Total bet"},
-      {{C::labwin}, "Win"},                          {{C::lblwin}, "Win in money"},
-      {{C::lblgrand}, "Grand jackpot"},              {{C::lblmajor}, "Major jackpot"},
-      {{C::lblminor}, "Minor jackpot"},
+      {{C::panelbank}, QT_TRANSLATE_NOOP("Controls", "Credit")},
+      {{C::Lblcredit}, QT_TRANSLATE_NOOP("Controls", "Credit in money")},
+      {{C::lbllines}, QT_TRANSLATE_NOOP("Controls", "Lines")},
+      {{C::lbltotallast}, QT_TRANSLATE_NOOP("Controls", "Total bet")},
+      {{C::labwin}, QT_TRANSLATE_NOOP("Controls", "Win")},
+      {{C::lblwin}, QT_TRANSLATE_NOOP("Controls", "Win in money")},
+      {{C::lblgrand}, QT_TRANSLATE_NOOP("Controls", "Grand jackpot")},
+      {{C::lblmajor}, QT_TRANSLATE_NOOP("Controls", "Major jackpot")},
+      {{C::lblminor}, QT_TRANSLATE_NOOP("Controls", "Minor jackpot")},
   };
   for (const Name& n : kNames)
     if (n.ref == c) return n.name;

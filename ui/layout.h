@@ -36,7 +36,7 @@ struct ControlRow {
   Face face;
   Rgb colour;              // text colour, or the fill of a filled box
   bool filled;             // box painted with `colour` under its picture
-  const char* tooltip;
+  const char* tooltip;     // English, shown in context "Tooltips"
   bool visible;            // at start
 };
 
@@ -46,7 +46,8 @@ inline constexpr Segment kStartLine{2520, 680, 2520, 6400};
 // In stacking order, bottom first, each control after its parent.
 const std::vector<ControlRow>& Layout();
 
-// What a screen reader says for a button; null for controls that are no buttons.
+// What a screen reader says for a button, in English (said in the player's
+// language through context "Controls"); null for controls that are no buttons.
 const char* AccessibleName(ControlRef c);
 
 // The sound switch beside MENU, in designed pixels.

@@ -152,13 +152,13 @@ int main(int argc, char* argv[]) {
   tavvy::ui::MainWindow& window = game.window;
   // Told once the window is up, in a box that waits for no one; play goes on either way.
   store.report.onFailure = [&window](const QString& path, const QString& problem) {
-    Tell(window, QStringLiteral("Progress cannot be saved: %1 %2.\n\nYou can go on playing. Until a save works "
-                                "again, what you play is kept only while the game runs.")
+    Tell(window, QCoreApplication::translate("Files", "Progress cannot be saved: %1 %2.\n\nYou can go on playing. "
+                                                      "Until a save works again, what you play is kept only while the game runs.")
                      .arg(QDir::toNativeSeparators(path), problem));
   };
   store.report.onDamaged = [&window](const QString& path, const QString& keptAs) {
-    Tell(window, QStringLiteral("Part of %1 could not be read: it is damaged or too large.\n\nEverything that "
-                                "could be read is used. The file as it was is kept as %2.")
+    Tell(window, QCoreApplication::translate("Files", "Part of %1 could not be read: it is damaged or too large.\n\n"
+                                                      "Everything that could be read is used. The file as it was is kept as %2.")
                      .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(keptAs)));
   };
   instance.onRaise = [&window] { BringToFront(window); };

@@ -77,8 +77,10 @@ void ScaleFont(QLabel* label, double scale) {
   label->setFont(font);
 }
 
-const char* kNoMoney =
-    "Not enough credit for this bet !, reduce your bet or click the \"Insert Credit Button\" for more credit.";
+QString NoMoney() {
+  return QCoreApplication::translate(
+      "Credit", "Not enough credit for this bet !, reduce your bet or click the \"Insert Credit Button\" for more credit.");
+}
 
 }  // namespace
 
@@ -116,11 +118,11 @@ void MainWindow::Build() {
     const bool sized = row.kind != Kind::AutoLabel && row.kind != Kind::Line;
     const int h = row.kind == Kind::FitLabel ? QFontMetrics(FontOf(row.face)).height() : sized ? Px(row.h) : 0;
     Place(w, QRect(Px(row.x), Px(row.y), sized ? Px(row.w) : 0, h));
-    if (*row.tooltip) w->setToolTip(QString::fromLatin1(row.tooltip));
+    if (*row.tooltip) w->setToolTip(QCoreApplication::translate("Tooltips", row.tooltip));
     if (row.ref.id == C::Line1)
       static_cast<LineItem*>(w)->SetLine(QLine(Px(kStartLine.x1), Px(kStartLine.y1), Px(kStartLine.x2), Px(kStartLine.y2)),
                                          QApplication::palette("QMenu").color(QPalette::Window));
-    if (const char* name = AccessibleName(row.ref)) w->setAccessibleName(QString::fromLatin1(name));
+    if (const char* name = AccessibleName(row.ref)) w->setAccessibleName(QCoreApplication::translate("Controls", name));
     w->setVisible(row.visible);
   }
   sound_ = new SoundButton(this);
@@ -153,12 +155,13 @@ void MainWindow::BuildMoreMenu() {
     const char* name;
     std::function<void()>* open;
     int top;
-  } entries[] = {{"lastgames", "Last games", &onLastGames, 4}, {"autolimits", "Autoplay limits", &onAutoplayLimits, 42},
-                 {"statistics", "Statistics", &onStatistics, 80}};
+  } entries[] = {{"lastgames", QT_TRANSLATE_NOOP("Controls", "Last games"), &onLastGames, 4},
+                 {"autolimits", QT_TRANSLATE_NOOP("Controls", "Autoplay limits"), &onAutoplayLimits, 42},
+                 {"statistics", QT_TRANSLATE_NOOP("Controls", "Statistics"), &onStatistics, 80}};
   for (const auto& entry : entries) {
     auto* button = new PictureButton(moreMenu_, ButtonKind::click);
     button->SetPicture(QLatin1String(entry.picture));
-    button->setAccessibleName(QLatin1String(entry.name));
+    button->setAccessibleName(QCoreApplication::translate("Controls", entry.name));
     Place(button, QRect(5, entry.top, 107, 38));
     // Entries of the menu that leave the game, as ABOUT does: not in a spin.
     button->click = [this, open = entry.open] {
@@ -241,11 +244,11 @@ QWidget* MainWindow::Create(const ControlRow& row, QWidget* parent) {
         label->setPalette(QPalette(QColor(192, 192, 192)));
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignCenter);
-        label->setText(QString::fromLatin1(kNoMoney));
+        label->setText(NoMoney());
       }
       label->setProperty(kAutoSize, row.kind == Kind::AutoLabel);
       label->setProperty(kFit, row.kind == Kind::FitLabel);
-      if (row.ref.id == C::risklab) label->setText(QStringLiteral("At Risk"));
+      if (row.ref.id == C::risklab) label->setText(QCoreApplication::translate("Gamble", "At Risk"));
       return label;
     }
     case Kind::Line:
@@ -430,8 +433,8 @@ void MainWindow::MarkLimits() {
   const QString limits = QString::fromStdString(machine_->AutoplayLimits());
   for (const ControlRef c : {ControlRef{C::autoplayon}, ControlRef{C::autoplayoff}}) {
     auto* button = static_cast<PictureButton*>(Widget(c));
-    button->SetTag(limits.isEmpty() ? QString() : QStringLiteral("LIMITS"));
-    const QString said = limits.isEmpty() ? QString() : QStringLiteral("Stops %1").arg(limits);
+    button->SetTag(limits.isEmpty() ? QString() : QCoreApplication::translate("Autoplay", "LIMITS"));
+    const QString said = limits.isEmpty() ? QString() : QCoreApplication::translate("Autoplay", "Stops %1").arg(limits);
     if (button->accessibleDescription() != said) button->setAccessibleDescription(said);
   }
 }
@@ -440,7 +443,8 @@ void MainWindow::ToggleSound() {
   if (!machine_ || ShutDown()) return;
   if (onToggleSound) onToggleSound();
   sound_->ShowOn(machine_->SoundOn());
-  Say(machine_->SoundOn() ? QStringLiteral("Sound on.") : QStringLiteral("Sound off."));
+  Say(machine_->SoundOn() ? QCoreApplication::translate("Speech", "Sound on.")
+                          : QCoreApplication::translate("Speech", "Sound off."));
 }
 
 // Keys of the window itself, before the game's key handler: they never count

@@ -116,8 +116,9 @@ bool SingleInstance::Acquire() {
   waited.start();
   while (!lock_->tryLock(0)) {
     if (lock_->error() != QLockFile::LockFailedError) {
-      refusal_ = QStringLiteral("TavvySlots cannot make its lock file %1, which keeps two games off the same "
-                                "saved games. Check that the folder can be written to.")
+      refusal_ = QCoreApplication::translate("Start",
+                                             "TavvySlots cannot make its lock file %1, which keeps two games off the same "
+                                             "saved games. Check that the folder can be written to.")
                      .arg(lock_->fileName());
       return false;
     }
@@ -125,8 +126,9 @@ bool SingleInstance::Acquire() {
       case Answer::Raised:
         return false;
       case Answer::Silent:
-        refusal_ = QStringLiteral("TavvySlots is already running on these saved games but does not answer. "
-                                  "Close it, or end it, and start the game again.");
+        refusal_ = QCoreApplication::translate("Start",
+                                               "TavvySlots is already running on these saved games but does not answer. "
+                                               "Close it, or end it, and start the game again.");
         return false;
       case Answer::Nobody:
         break;
@@ -137,8 +139,9 @@ bool SingleInstance::Acquire() {
       qint64 pid = 0;
       QString host, application;
       lock_->getLockInfo(&pid, &host, &application);
-      refusal_ = QStringLiteral("Another TavvySlots (process %1) holds these saved games and does not answer. "
-                                "End it and start the game again.")
+      refusal_ = QCoreApplication::translate("Start",
+                                             "Another TavvySlots (process %1) holds these saved games and does not answer. "
+                                             "End it and start the game again.")
                      .arg(pid);
       return false;
     }

@@ -3,6 +3,7 @@
 // message, since readers ignore a label's new name unless it has the focus.
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QLabel>
 
@@ -17,12 +18,14 @@ namespace tavvy::ui {
 namespace {
 using C = Ctl;
 
-constexpr const char* kCardNames[] = {"", "hearts", "clubs", "diamonds", "spades"};
+// Said only: the round keeps its suit in English.
+constexpr const char* kCardNames[] = {"", QT_TRANSLATE_NOOP("Speech", "hearts"), QT_TRANSLATE_NOOP("Speech", "clubs"),
+                                      QT_TRANSLATE_NOOP("Speech", "diamonds"), QT_TRANSLATE_NOOP("Speech", "spades")};
 
-QString Spoken(Symbol symbol) {
-  const std::string_view name = SpokenName(symbol);
-  return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
-}
+QString Words(const char* english) { return QCoreApplication::translate("Speech", english); }
+QString CardName(int card) { return Words(kCardNames[card]); }
+
+QString Spoken(Symbol symbol) { return QString::fromStdString(SpokenName(symbol)); }
 
 QString ShownText(const QWidget* w) {
   const auto* label = qobject_cast<const QLabel*>(w);
@@ -46,7 +49,7 @@ QString PayTableWords() {
   QStringList pays;
   for (int s = 0; s < kPayingSymbols; ++s) {
     const auto symbol = static_cast<Symbol>(s);
-    pays << QStringLiteral("%1: 3 pay %2, 4 pay %3, 5 pay %4")
+    pays << QCoreApplication::translate("Speech", "%1: 3 pay %2, 4 pay %3, 5 pay %4")
                 .arg(Spoken(symbol))
                 .arg(PayMultiplier(symbol, 3))
                 .arg(PayMultiplier(symbol, 4))
@@ -55,11 +58,14 @@ QString PayTableWords() {
   QStringList wells;
   for (int n = 2; n <= 5; ++n) {
     if (ScatterMultiplier(n) == 0) continue;
-    QString pay = QStringLiteral("%1 pay %2 times the total bet").arg(n).arg(ScatterMultiplier(n));
-    if (FreeSpinsAwarded(n) > 0) pay += QStringLiteral(" and %1 free spins").arg(FreeSpinsAwarded(n));
-    wells << pay;
+    wells << (FreeSpinsAwarded(n) > 0
+                  ? QCoreApplication::translate("Speech", "%1 pay %2 times the total bet and %3 free spins")
+                        .arg(n)
+                        .arg(ScatterMultiplier(n))
+                        .arg(FreeSpinsAwarded(n))
+                  : QCoreApplication::translate("Speech", "%1 pay %2 times the total bet").arg(n).arg(ScatterMultiplier(n)));
   }
-  return QStringLiteral("Pay table, coins per coin bet on a line. %1. Wells anywhere: %2.")
+  return QCoreApplication::translate("Speech", "Pay table, coins per coin bet on a line. %1. Wells anywhere: %2.")
       .arg(pays.join(QStringLiteral("; ")), wells.join(QStringLiteral("; ")));
 }
 }  // namespace
@@ -76,7 +82,7 @@ void MainWindow::BuildSpeech() {
   // Messages of one moment are said as one, so none cuts another short.
   say_.setSingleShot(true);
   connect(&say_, &QTimer::timeout, this, [this] { SayNow(); });
-  for (int r = 1; r <= kReels; ++r) Widget({C::Picture, r})->setAccessibleName(QStringLiteral("Reel %1").arg(r));
+  for (int r = 1; r <= kReels; ++r) Widget({C::Picture, r})->setAccessibleName(QCoreApplication::translate("Speech", "Reel %1").arg(r));
 }
 
 void MainWindow::Say(const QString& line) {
@@ -92,15 +98,15 @@ void MainWindow::SayNow() {
 }
 
 QString MainWindow::CreditLine() const {
-  return QStringLiteral("Credit %1, %2.").arg(ShownText(Widget({C::panelbank})), ShownText(Widget({C::Lblcredit})));
+  return QCoreApplication::translate("Speech", "Credit %1, %2.").arg(ShownText(Widget({C::panelbank})), ShownText(Widget({C::Lblcredit})));
 }
 
 void MainWindow::Spoke(ControlRef c, QWidget* w, const QString& text) {
   // A meter's value goes with its caption, which is only painted; readers
   // read the name, so the value is in it.
-  if (const char* caption = AccessibleName(c)) {
-    const QString value = text.simplified();
-    Rename(w, value.isEmpty() ? QString::fromLatin1(caption) : QStringLiteral("%1 %2").arg(QLatin1String(caption), value));
+  if (const char* english = AccessibleName(c)) {
+    const QString caption = QCoreApplication::translate("Controls", english), value = text.simplified();
+    Rename(w, value.isEmpty() ? caption : QStringLiteral("%1 %2").arg(caption, value));
     if (w->accessibleDescription() != value) w->setAccessibleDescription(value);
   }
   if (c.id == C::panelbank && Widget({C::Picture, 1})->accessibleDescription().isEmpty()) DescribeReels();
@@ -114,17 +120,20 @@ void MainWindow::Spoke(ControlRef c, QWidget* w, const QString& text) {
   if (c.id == C::lbltotallast && text.simplified() != lastBet_) {
     const bool first = lastBet_.isEmpty();  // written as the game loads
     lastBet_ = text.simplified();
-    if (!first && machine_) Say(QStringLiteral("%1 lines, total bet %2.").arg(machine_->m.linesplayed).arg(lastBet_));
+    if (!first && machine_)
+      Say(QCoreApplication::translate("Speech", "%1 lines, total bet %2.").arg(machine_->m.linesplayed).arg(lastBet_));
   }
-  if (c.id == C::risklab && text.simplified() == QLatin1String("No Win") && machine_)
-    Say(QStringLiteral("Card drawn: %1. Lost %2.").arg(QLatin1String(kCardNames[card_]), QString::fromStdString(machine_->Money(machine_->m.atrisk))));
+  if (c.id == C::risklab && text.simplified() == QString::fromStdString(Machine::LostCard()).simplified() && machine_)
+    Say(QCoreApplication::translate("Speech", "Card drawn: %1. Lost %2.")
+            .arg(CardName(card_), QString::fromStdString(machine_->Money(machine_->m.atrisk))));
   if (c.id != C::labwin) return;
   inserting_ = false;
   const QString said = text.simplified();
   // WIN is written again unchanged while a win counts and its lines flash: said once.
   if (said == lastWin_) return;
   lastWin_ = said;
-  if (said.isEmpty() || said.contains(QLatin1String("luck"), Qt::CaseInsensitive)) return;
+  const auto wish = [](bool first) { return QString::fromStdString(Machine::Wish(first)).simplified(); };
+  if (said.isEmpty() || said == wish(true) || said == wish(false)) return;
   announce_.start(0);
 }
 
@@ -137,28 +146,27 @@ void MainWindow::Watch(ControlRef c, bool visible, bool changed) {
     insertedFrom_ = machine_->p.bank;
   }
   if (!changed) return;
-  if (c == ControlRef{C::horse, 1} && visible) Say(QStringLiteral("Jackpot race."));
+  if (c == ControlRef{C::horse, 1} && visible) Say(QCoreApplication::translate("Speech", "Jackpot race."));
   if (c == ControlRef{C::horse, 1} && !visible && raceLane_ > 0) {
-    const std::string_view prize = LanePrizeName(raceLane_);
-    Say(QStringLiteral("Horse %1 wins, %2: %3. %4")
+    Say(QCoreApplication::translate("Speech", "Horse %1 wins, %2: %3. %4")
             .arg(raceLane_)
-            .arg(QString::fromLatin1(prize.data(), static_cast<qsizetype>(prize.size())),
+            .arg(QString::fromStdString(LanePrizeWords(raceLane_)),
                  QString::fromStdString(machine_->Money(machine_->m.lastjackpot)), CreditLine()));
     raceLane_ = 0;
   }
   if (c == ControlRef{C::risklab} && visible && !gambling_) {
     gambling_ = true;
-    Say(QStringLiteral("Gamble %1. Red or black doubles it, a suit pays four times.")
+    Say(QCoreApplication::translate("Speech", "Gamble %1. Red or black doubles it, a suit pays four times.")
             .arg(QString::fromStdString(machine_->Money(machine_->m.atrisk))));
   }
   if (c == ControlRef{C::risklab} && !visible) gambling_ = false;
   if (c == ControlRef{C::gamblewin} && visible && card_ > 0)
-    Say(QStringLiteral("Card drawn: %1. Won. At risk %2.")
-            .arg(QLatin1String(kCardNames[card_]), QString::fromStdString(machine_->Money(machine_->m.atrisk))));
+    Say(QCoreApplication::translate("Speech", "Card drawn: %1. Won. At risk %2.")
+            .arg(CardName(card_), QString::fromStdString(machine_->Money(machine_->m.atrisk))));
   if (c == ControlRef{C::btnunloadpays} && visible) Say(PayTableWords());
   if (c == ControlRef{C::Btnreturn2game} && visible) {
     lineShown_ = 0;
-    Say(QStringLiteral("Paylines. The arrows up and down show each line."));
+    Say(QCoreApplication::translate("Speech", "Paylines. The arrows up and down show each line."));
   }
   if (c == ControlRef{C::spinscomplete} && visible) seriesEnded_ = true;
   // TAKE WIN on a series writes WIN unchanged: the credit it pays is news all the same.
@@ -169,17 +177,19 @@ void MainWindow::Watch(ControlRef c, bool visible, bool changed) {
 }
 
 void MainWindow::SayLine(int line) {
-  constexpr const char* kRowNames[] = {"", "top", "middle", "bottom"};
+  constexpr const char* kRowNames[] = {"", QT_TRANSLATE_NOOP("Speech", "top"), QT_TRANSLATE_NOOP("Speech", "middle"),
+                                       QT_TRANSLATE_NOOP("Speech", "bottom")};
   QStringList rows;
-  for (int r = 1; r <= kReels; ++r) rows << QLatin1String(kRowNames[LineRow(line, r)]);
-  Say(QStringLiteral("Line %1: %2.").arg(line).arg(rows.join(QStringLiteral(", "))));
+  for (int r = 1; r <= kReels; ++r) rows << Words(kRowNames[LineRow(line, r)]);
+  Say(QCoreApplication::translate("Speech", "Line %1: %2.").arg(line).arg(rows.join(QStringLiteral(", "))));
 }
 
 void MainWindow::SetCard(int card) {
   card_ = card >= 1 && card <= 4 ? card : 0;
   // The card on the table, for a reader's review of the window.
   Rename(Widget({C::piccardholder}),
-         card_ ? QStringLiteral("Card: %1").arg(QLatin1String(kCardNames[card_])) : QStringLiteral("Card: face down"));
+         card_ ? QCoreApplication::translate("Speech", "Card: %1").arg(CardName(card_))
+               : QCoreApplication::translate("Speech", "Card: face down"));
 }
 
 void MainWindow::SayFreeSpin(const QString& left) {
@@ -187,11 +197,11 @@ void MainWindow::SayFreeSpin(const QString& left) {
   lastLeft_ = left;
   const int awarded = machine_->m.freespinsawarded;
   if (awarded > awarded_) {
-    Say(QStringLiteral("%1 free spins won.").arg(awarded - awarded_));
+    Say(QCoreApplication::translate("Speech", "%1 free spins won.").arg(awarded - awarded_));
     awarded_ = awarded;
     return;
   }
-  Say(QStringLiteral("Free spin %1 of %2.").arg(machine_->m.freespinsused + 1).arg(awarded));
+  Say(QCoreApplication::translate("Speech", "Free spin %1 of %2.").arg(machine_->m.freespinsused + 1).arg(awarded));
 }
 
 void MainWindow::DescribeReels() {
@@ -202,7 +212,7 @@ void MainWindow::DescribeReels() {
     QWidget* reel = Widget({C::Picture, r});
     if (reel->accessibleDescription() != symbols.join(QLatin1String(", ")))
       reel->setAccessibleDescription(symbols.join(QLatin1String(", ")));
-    Rename(reel, QStringLiteral("Reel %1: %2").arg(r).arg(symbols.join(QLatin1String(", "))));
+    Rename(reel, QCoreApplication::translate("Speech", "Reel %1: %2").arg(r).arg(symbols.join(QLatin1String(", "))));
   }
 }
 
@@ -220,11 +230,14 @@ void MainWindow::Announce() {
   const QString money = counted && machine_ ? QString::fromStdString(machine_->Money(amount)) : ShownText(Widget({C::lblwin}));
   const bool series = machine_ && (machine_->m.freespinmode != 0 || seriesEnded_ || seriesTaken_);
   QString line;
-  if (seriesEnded_) line = QStringLiteral("Free spins over. ");
-  if (seriesTaken_) line = QStringLiteral("Series taken. ");
-  if (inserted_) line = QStringLiteral("Credit inserted. ");
+  // Each opening ends with a blank, which the line's end below looks for.
+  if (seriesEnded_) line = QCoreApplication::translate("Speech", "Free spins over. ");
+  if (seriesTaken_) line = QCoreApplication::translate("Speech", "Series taken. ");
+  if (inserted_) line = QCoreApplication::translate("Speech", "Credit inserted. ");
   if (!inserted_ && !win.isEmpty())
-    line += !win.at(0).isDigit() ? win : series ? QStringLiteral("Series total %1").arg(win) : QStringLiteral("Win %1").arg(win);
+    line += !win.at(0).isDigit() ? win
+            : series             ? QCoreApplication::translate("Speech", "Series total %1").arg(win)
+                                 : QCoreApplication::translate("Speech", "Win %1").arg(win);
   if (!inserted_ && !money.isEmpty() && money != win) line += QStringLiteral(", %1").arg(money);
   if (!line.isEmpty() && !line.endsWith(QLatin1Char(' '))) line += QStringLiteral(". ");
   seriesEnded_ = seriesTaken_ = inserted_ = false;

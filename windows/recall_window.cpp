@@ -230,7 +230,7 @@ QString RoundText(const RoundRecord& r, char separator) {
     case RoundRecord::Kind::race:
       text = QStringLiteral("Jackpot race: lane %1 (%2) won %3")
                  .arg(r.lane)
-                 .arg(Q(std::string(LanePrizeName(r.lane))), money(r.prize));
+                 .arg(Q(LanePrizeWords(r.lane)), money(r.prize));
       break;
     case RoundRecord::Kind::credit:
       text = QStringLiteral("Credit inserted: %1").arg(money(r.after - r.before));
