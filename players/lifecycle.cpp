@@ -9,8 +9,6 @@ namespace {
 
 // Seven blanks, as the caption has always had them.
 std::string Caption() { return QCoreApplication::translate("Player", "Current Player       ").toStdString(); }
-// Every run starts as the player of the first slot.
-constexpr int kFirstSlot = 1;
 
 // A speed of 0 would never stop the reels.
 void FixReelSpeed(Player& p) {

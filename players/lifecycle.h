@@ -38,6 +38,9 @@ struct GameContext {
   History* history = nullptr;
 };
 
+// Every run starts as the player of this slot.
+inline constexpr int kFirstSlot = 1;
+
 // Load of the main window: sounds are loaded by the app before this runs.
 // From then on the current player's record is written through after every
 // change of what the player owns.

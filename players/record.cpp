@@ -13,6 +13,7 @@ namespace {
 
 constexpr const char* kRecords = "vestrill";
 constexpr const char* kJackpots = "allslot";
+constexpr const char* kLanguage = "language";
 
 constexpr long long kLowest = std::numeric_limits<long long>::min();
 constexpr long long kHighest = std::numeric_limits<long long>::max();
@@ -191,6 +192,16 @@ std::optional<std::int64_t> CommittedRoundOf(SettingsStore& store, int slot) {
   long long round = 0;
   if (!ParseInteger(text, 0, kHighest, round)) return std::nullopt;
   return round;
+}
+
+std::string LanguageOf(SettingsStore& store, int slot, const std::vector<std::string>& spoken) {
+  const std::string code = store.Get(kRecords, SectionOf(slot), kLanguage);
+  return std::find(spoken.begin(), spoken.end(), code) == spoken.end() ? std::string() : code;
+}
+
+void KeepLanguage(SettingsStore& store, int slot, const std::string& code) {
+  store.Set(kRecords, SectionOf(slot), kLanguage, code);
+  store.Flush();
 }
 
 void ApplyStartUpDefault(Player& p, std::string_view key) {

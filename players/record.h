@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "players/store.h"
 #include "rules/machine.h"
@@ -34,6 +35,14 @@ void SavePlayer(SettingsStore& store, int slot, const Player& p, SaveKind kind);
 // record, nothing when the record has no count (an older store's) or a
 // damaged one.
 std::optional<std::int64_t> CommittedRoundOf(SettingsStore& store, int slot);
+
+// The language kept for the slot, "language" beside its record: one of
+// `spoken` ("en", "de", ...), or empty for the desktop's. A text that is none
+// of them reads as empty, never as damage: a later game may speak more.
+std::string LanguageOf(SettingsStore& store, int slot, const std::vector<std::string>& spoken);
+// Keeps `code` for the slot (empty: the desktop's), written at once. Only the
+// player's choice writes it: the record's saves leave it as it is.
+void KeepLanguage(SettingsStore& store, int slot, const std::string& code);
 
 // Start-up's repair of one global after the read (minimums, 0 payout level);
 // nothing for a key that start-up leaves alone.

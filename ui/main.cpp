@@ -54,7 +54,7 @@ std::optional<int> CommandLine(int argc, char* argv[], QString& language) {
   const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                    QStringLiteral("Displays version information."));
   const QCommandLineOption lang(QStringLiteral("lang"),
-                                QStringLiteral("Shows the game in <language> (%1) instead of the desktop's.")
+                                QStringLiteral("Shows the game in <language> (%1) for this run.")
                                     .arg((QStringList{QStringLiteral("en")} + tavvy::Translations()).join(u", ")),
                                 QStringLiteral("language"));
   parser.addOption(help);
@@ -132,14 +132,19 @@ int main(int argc, char* argv[]) {
   QGuiApplication::setDesktopFileName(QStringLiteral("example.tavvyslots.TavvySlots"));
   QApplication app(argc, argv);
   Name();
-  // Before any window or text is made: the desktop's language unless --lang chose one.
-  if (language.isEmpty()) language = tavvy::ChooseLanguage(QLocale::system().uiLanguages());
+  const QString folder = tavvy::QtSettingsStore::DefaultFolder();
+  // Before any window or text is made, the refusal of a second start
+  // included. The store is only read here: nothing of it is written before
+  // the lock below is held.
+  {
+    tavvy::QtSettingsStore reader(folder);
+    language = tavvy::ui::StartLanguage(language, reader, QLocale::system().uiLanguages());
+  }
   if (!tavvy::UseLanguage(language))
     std::fprintf(stderr, "tavvyslots: the %s translation cannot be read; the game stays English\n",
                  qPrintable(language));
   // Only the exits of the game end it; the popup may stand alone for a while.
   app.setQuitOnLastWindowClosed(false);
-  const QString folder = tavvy::QtSettingsStore::DefaultFolder();
   tavvy::ui::SingleInstance instance(folder);
   if (!instance.Acquire()) return Refuse(app, instance.Refusal());
   tavvy::ui::RemoveDeadScratch();

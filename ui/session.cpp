@@ -23,6 +23,9 @@
 #include <xcb/xcb.h>
 #include <xcb/xproto.h>
 
+#include "assets/translations/language.h"
+#include "players/lifecycle.h"
+
 namespace tavvy::ui {
 namespace {
 
@@ -235,6 +238,12 @@ void OnAbruptEnd(std::function<void()> last) {
   }();
   (void)registered;
   AbruptEnd() = std::move(last);
+}
+
+QString StartLanguage(const QString& chosen, SettingsStore& store, const QStringList& desktop) {
+  if (!chosen.isEmpty()) return chosen;
+  const std::string kept = LanguageOf(store, kFirstSlot, Languages());
+  return kept.empty() ? ChooseLanguage(desktop) : QString::fromStdString(kept);
 }
 
 }  // namespace tavvy::ui

@@ -5,13 +5,23 @@
 #include <QLocalServer>
 #include <QLockFile>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
 class QObject;
 class QWidget;
 
+namespace tavvy {
+class SettingsStore;
+}
+
 namespace tavvy::ui {
+
+// The language a run speaks: `chosen` (--lang) when given, else the one
+// kept for the slot every run opens, else the first of the desktop's
+// languages (most wanted first) the game speaks. Only reads the store.
+QString StartLanguage(const QString& chosen, SettingsStore& store, const QStringList& desktop);
 
 // One game per configuration folder: the first takes a lock in the user's
 // runtime folder and listens there; a second start asks the first to come to

@@ -5,6 +5,7 @@
 #include <QAccessibleWidget>
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +14,7 @@
 #include <QPointer>
 #include <QRadioButton>
 
+#include "windows/language_box.h"
 #include "windows/picture_widgets.h"
 #include "windows/placement.h"
 
@@ -260,6 +262,20 @@ void OptionsWindow::Build() {
          QStringLiteral(" OFF"), kBlack, soundGround);
   connect(sounds_, &QButtonGroup::idClicked, this, [this](int i) { SoundOption(i); });
 
+  // In the room under the sound, clear of the statistics.
+  const QColor languageGround(230, 225, 250);
+  auto* language = new Frame(main, QCoreApplication::translate("Options", "Language"), Plain(), kBlack, languageGround);
+  language->setObjectName(QStringLiteral("Framelanguage"));
+  language->setGeometry(Twips(4800, 2520, 2205, 1260));
+  QLabel* languageNote =
+      Label(language, "languagenote", Twips(105, 765, 1995, 420), Plain(false), kBlack, Qt::transparent, false);
+  languageNote->setWordWrap(true);
+  languageNote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  language_ = new LanguageBox(language, languageNote, game_.store);
+  language_->setFont(Plain(false));
+  Colour(language_, kBlack, Qt::transparent);  // not the window's white
+  language_->setGeometry(Twips(105, 345, 1995, 345));
+
   const QColor payoutGround(255, 222, 173);
   auto* payout = new Frame(main, QStringLiteral("Payout %"), Plain(), kBlack, payoutGround);
   payout->setObjectName(QStringLiteral("payout1"));
@@ -368,6 +384,7 @@ void OptionsWindow::ShowSlot(int slot) {
   ShowName(kSlotChosen);
   ShowOnMain();
   machine_[slot]->setText(Q(SlotCaption(p.currentplayer)));
+  language_->ShowSlot(slot);
   ShowStatistics(SelectionColumn(p));
   SelectWinCounter();
   SelectPayout();

@@ -1,5 +1,6 @@
 // The options window `tavvyoptions`: player slots, the player's name and
-// statistics, and the payout, reel speed, sound and win counter options.
+// statistics, and the payout, reel speed, sound and win counter options,
+// and the player's language.
 // It keeps nothing of its own: every control works on the current player's
 // globals, and it is built afresh on every opening.
 #pragma once
@@ -19,6 +20,7 @@ class QRadioButton;
 
 namespace tavvy {
 
+class LanguageBox;
 class PictureButton;
 
 // A message box of this window. Inform has one OK button; Ask offers Yes
@@ -102,6 +104,7 @@ class OptionsWindow final : public QWidget {
   QButtonGroup* payouts_ = nullptr;
   QButtonGroup* speeds_ = nullptr;
   PictureButton* delete_ = nullptr;
+  LanguageBox* language_ = nullptr;
 };
 
 }  // namespace tavvy

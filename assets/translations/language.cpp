@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 #include "assets/pictures/pictures.h"
@@ -19,12 +20,37 @@ QString LanguageOf(const QString& name) {
 }
 
 // The rules' words, through the translators installed here.
+QString& InUse() {
+  static QString code = QStringLiteral("en");
+  return code;
+}
+
 std::string RulesWords(const char* context, const char* source, const char* disambiguation, int n) {
   return QCoreApplication::translate(context, source, disambiguation, n).toStdString();
 }
 }  // namespace
 
 QStringList Translations() { return QStringLiteral(TAVVY_LANGUAGES).split(QLatin1Char(',')); }
+
+std::vector<std::string> Languages() {
+  std::vector<std::string> codes{"en"};
+  for (const QString& code : Translations()) codes.push_back(code.toStdString());
+  return codes;
+}
+
+QString NativeName(const QString& code) {
+  // Capitalised as a name standing alone; Qt's own names are lower-case for some.
+  static const struct {
+    const char* code;
+    const char* name;
+  } kNames[] = {{"en", "English"}, {"de", "Deutsch"}, {"es", "Espa\u00f1ol"}, {"fr", "Fran\u00e7ais"}};
+  for (const auto& known : kNames)
+    if (code == QLatin1String(known.code)) return QString::fromUtf8(known.name);
+  const QString name = QLocale(code).nativeLanguageName();
+  return name.left(1).toUpper() + name.mid(1);
+}
+
+QString LanguageInUse() { return InUse(); }
 
 QString ChooseLanguage(const QStringList& wanted) {
   for (const QString& name : wanted) {
@@ -51,6 +77,7 @@ bool UseLanguage(const QString& code) {
     QCoreApplication::installTranslator(&qt);
   SetPictureLanguage(language);
   SetTranslator(RulesWords);
+  InUse() = language;
   return true;
 }
 

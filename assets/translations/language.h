@@ -5,12 +5,22 @@
 
 #include <QString>
 #include <QStringList>
+#include <string>
+#include <vector>
 
 namespace tavvy {
 
 // The codes of the translations built in ("de", "es", "fr"), English not
 // among them.
 QStringList Translations();
+// Every language the game speaks, by the code a player's choice is kept
+// under: "en" first, then Translations().
+std::vector<std::string> Languages();
+// The language's name in itself ("Deutsch", "Français"), as a player looks
+// for it in a list.
+QString NativeName(const QString& code);
+// The language of this run: "en" until UseLanguage chooses another.
+QString LanguageInUse();
 // The language a player of the desktop's languages (QLocale::uiLanguages(),
 // most wanted first, "de-DE" or "de_DE" alike) sees: the first the game
 // speaks; English when it comes first or none matches.

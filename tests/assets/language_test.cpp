@@ -44,7 +44,9 @@ TEST(Language, ChoosingOneInstallsItsTextsAndPictures) {
     ASSERT_TRUE(tavvy::UseLanguage("en"));
     EXPECT_EQ(QCoreApplication::translate("Pictures", "GAMBLE"), "GAMBLE");
     EXPECT_EQ(tavvy::PictureLanguage(), "en");
+    EXPECT_EQ(tavvy::LanguageInUse(), "en");
     ASSERT_TRUE(tavvy::UseLanguage("de_CH"));
+    EXPECT_EQ(tavvy::LanguageInUse(), "de");  // the code a player's choice is kept under
     EXPECT_EQ(QCoreApplication::translate("Pictures", "GAMBLE"), "RISIKO");
     EXPECT_EQ(tavvy::PictureLanguage(), "de");
     const QImage german = tavvy::PictureNamed("buttons/doublebutton").toImage();

@@ -171,6 +171,39 @@ TEST(NoticeFlag, LivesUnderItsOwnApplication) {
   EXPECT_EQ(flag.Read(), "-1");
 }
 
+// Only a language the game speaks is taken from the store; anything else is
+// the desktop's, and none of it is damage.
+TEST(LanguageOf, ReadsOnlyALanguageTheGameSpeaks) {
+  const std::vector<std::string> spoken = {"en", "de", "es", "fr"};
+  const struct {
+    const char* stored;  // nullptr: no key
+    std::string read;
+  } cases[] = {{nullptr, ""}, {"", ""},   {"de", "de"}, {"en", "en"},  {"fr", "fr"},
+               {"DE", ""},    {"de_DE", ""}, {" es", ""}, {"klingon", ""}, {"1", ""}};
+  for (const auto& c : cases) {
+    MemoryStore store;
+    if (c.stored) store.Seed("language", c.stored, "player2");
+    EXPECT_EQ(LanguageOf(store, 2, spoken), c.read) << (c.stored ? c.stored : "(none)");
+    EXPECT_EQ(LanguageOf(store, 1, spoken), "") << "another slot's choice leaks";
+  }
+}
+
+// Kept per slot at once, beside the record, which saves leave alone.
+TEST(KeepLanguage, WritesTheSlotsKeyAloneAndSavesKeepIt) {
+  MemoryStore store;
+  KeepLanguage(store, 3, "fr");
+  EXPECT_EQ(store.writes, std::vector<std::string>{"vestrill/player3/language"});
+  EXPECT_EQ(store.flushes, 1);
+  KeepLanguage(store, 5, "de");
+  for (SaveKind kind : {SaveKind::Exit, SaveKind::Options, SaveKind::OptionsClose}) SavePlayer(store, 3, Sample(), kind);
+  Player selected;
+  SelectPlayer(store, 3, selected);
+  EXPECT_EQ(LanguageOf(store, 3, {"en", "fr"}), "fr");
+  EXPECT_EQ(LanguageOf(store, 5, {"en", "de"}), "de");
+  KeepLanguage(store, 3, "");
+  EXPECT_EQ(LanguageOf(store, 3, {"en", "fr"}), "");
+}
+
 // The isolated runner points XDG_CONFIG_HOME at a throwaway folder.
 QString ConfigFolder() {
   return QProcessEnvironment::systemEnvironment().value("XDG_CONFIG_HOME") + "/TavvySlots";
@@ -248,6 +281,33 @@ TEST(QtSettingsStore, WritesThroughALinkToARegularFileAndKeepsTheLink) {
   store.Flush();
   EXPECT_TRUE(QFileInfo(folder.filePath("vestrill.ini")).isSymLink());
   EXPECT_EQ(QtSettingsStore(dotfiles.path()).Get("vestrill", "player1", "bank"), "5000");
+}
+
+// An older store has no language; a later one may name a language this game
+// lacks. Both read whole: nothing is kept aside as damaged, and the choice
+// survives the record's own saves on disk.
+TEST(QtSettingsStore, ReadsALanguageItDoesNotKnowWithoutDamage) {
+  for (const QByteArray& record : {QByteArray("[player1]\nbank=100\n"),
+                                   QByteArray("[player1]\nbank=100\nlanguage=tlh\n")}) {
+    QTemporaryDir folder;
+    {
+      QFile file(folder.filePath("vestrill.ini"));
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      file.write(record);
+    }
+    QtSettingsStore store(folder.path());
+    Player p;
+    LoadPlayer(store, 1, p);
+    EXPECT_EQ(p.bank, 100);
+    EXPECT_EQ(LanguageOf(store, 1, {"en", "de"}), "");
+    SavePlayer(store, 1, p, SaveKind::Exit);
+    EXPECT_TRUE(QDir(folder.path()).entryList({"vestrill.ini.damaged-*"}, QDir::Files).isEmpty());
+    KeepLanguage(store, 2, "de");
+    SavePlayer(store, 2, p, SaveKind::Exit);
+    QtSettingsStore reread(folder.path());
+    EXPECT_EQ(LanguageOf(reread, 2, {"en", "de"}), "de");
+    EXPECT_EQ(reread.Get("vestrill", "player1", "language"), record.contains("tlh") ? "tlh" : "");  // left as found
+  }
 }
 
 // A damaged line (an unbalanced quote) damages only itself; the file is kept

@@ -40,6 +40,31 @@ WORDS = {
         'limit met': 'Autoplay stopped after 10 spins, the limit you set',
         'notice end': 'This message will not appear again',
     },
+    # Money as a German desktop writes it: a decimal comma.
+    'de': {
+        'insert': 'Geld einwerfen', 'inserted': r'Geld eingeworfen\. Guthaben 5000, \$ 50',
+        'lines': '25 Linien spielen', 'loss': r'Kein Gewinn\. Guthaben 4975, \$ 49,75',
+        'bet': '2 Münzen pro Linie setzen', 'bet set': r'25 Linien, Gesamteinsatz',
+        'win': r'Gewinn \d+, \$ [\d,]+\. Guthaben \d+',
+        'gamble': 'Risiko', 'gamble opens': r'Risiko \$ [\d,]+\. Rot oder Schwarz',
+        'red': 'Auf Rot setzen', 'card': r'Gezogene Karte: Herz\. Gewonnen\. Riskiert: \$ [\d,]+',
+        'take': 'Kassieren', 'race': r'Jackpot-Rennen',
+        'prize': r'Pferd \d+ gewinnt, [A-Z0-9 zu]+: \$ [\d,]+\. Guthaben \d+',
+        'free won': r'\d+ Freispiele gewonnen', 'free spin 2': r'Freispiel 2 von \d+',
+        'series over': r'Freispiele vorbei\. Serie gesamt \d+',
+        'series taken': r'Serie kassiert\. Serie gesamt \d+, \$ [\d,]+\. Guthaben \d+',
+        'credit line': r'Guthaben \d+ ', 'sound on': r'Ton an\.', 'sound off': r'Ton aus\.',
+        'menu': 'Menü', 'first entry': r'^Letzte Spiele',
+        'entries': [('Statistik', 'Statistik'), ('Letzte Spiele', 'Letzte Spiele'), ('Info', 'Tavvy Slots'),
+                    ('Gewinnplan', 'Zurück'), ('Gewinnlinien', 'Zurück zum Spiel')],
+        'pays': r'Gewinnplan, Münzen pro gesetzter Münze auf einer Linie\. K: 3 zahlen 15',
+        'line 1': r'Linie 1: Mitte, Mitte, Mitte, Mitte, Mitte\.', 'line 2': r'Linie 2: oben, oben',
+        'round': r'Spiel \d+ von \d+, .*Guthaben \$ [\d,]+ vorher',
+        'limits': 'Auto-Limits', 'limits open': r'Stoppen nach', 'ten spins': r'10 Spiele\.?$',
+        'auto on': 'Autoplay an', 'first notice': r'^BITTE LESEN Solange Autoplay läuft', 'auto off': r'Autoplay aus',
+        'limit met': 'Autoplay gestoppt nach 10 Spielen, wie von Ihnen eingestellt',
+        'notice end': 'Diese Meldung erscheint nicht noch einmal',
+    },
 }
 W = WORDS[LANG]
 # The free-spin series takes minutes at the game's own pace: the CTest sets

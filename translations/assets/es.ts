@@ -11,7 +11,8 @@ CRÉDITO</translation>
     </message>
     <message>
         <source>BET %1</source>
-        <translation>APUESTA %1</translation>
+        <translation>APUESTA
+%1</translation>
     </message>
     <message>
         <source>AUTO
