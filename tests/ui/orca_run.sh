@@ -19,6 +19,15 @@ AddVoice "en" "MALE1" "en"
 AddVoice "de" "MALE1" "de"
 CONF
 printf 'pcm.!default { type null }\n' > "$scratch/.asoundrc"
+# A desktop in another language (TAVVY_DESKTOP_LOCALE=de_DE): its locale made
+# here, so the machine needs none installed; the game, Orca and AT-SPI's
+# role names all follow it, money written with its decimal mark.
+if [ -n "${TAVVY_DESKTOP_LOCALE:-}" ]; then
+  mkdir "$scratch/locale"
+  localedef -i "$TAVVY_DESKTOP_LOCALE" -f UTF-8 "$scratch/locale/$TAVVY_DESKTOP_LOCALE.UTF-8"
+  export LOCPATH="$scratch/locale" LANG="$TAVVY_DESKTOP_LOCALE.UTF-8" LANGUAGE="${TAVVY_DESKTOP_LOCALE%%_*}"
+  unset LC_ALL
+fi
 start_desktop
 "$game" >"$scratch/game.log" 2>&1 &
 pid=$!
