@@ -16,6 +16,7 @@ namespace {
 constexpr int kSpins[] = {0, 10, 25, 50, 100, 250, 500};
 constexpr int kAmounts[] = {0, 100, 500, 1000, 2500, 5000, 10000};  // cents
 constexpr int kMinutes[] = {0, 15, 30, 60, 120};
+constexpr int kWidth = 460;
 
 QComboBox* Choices(QWidget* parent, const char* name, const auto& values, const auto& label, int current) {
   auto* box = new QComboBox(parent);
@@ -93,7 +94,11 @@ LimitsDialog::LimitsDialog(Player& player, QWidget* parent) : QDialog(parent), p
     accept();
   });
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-  setFixedWidth(460);
+  setFixedWidth(kWidth);
+  // The explanation's lines set its height: the form alone may give it too
+  // few where the fonts' pixels round differently (a dense screen).
+  const QMargins margins = form->contentsMargins();
+  about->setMinimumHeight(about->heightForWidth(kWidth - margins.left() - margins.right()));
 }
 
 void LimitsDialog::Apply() {

@@ -285,6 +285,7 @@ RecallWindow::RecallWindow(std::vector<RoundRecord> rounds, char decimalSeparato
   details_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   details_->setFont(Serif(11.25, false));
   details_->resize(kWidth - 32, kHeight - kDetailsTop - 52);
+  details_->move(16, kReelsTop);  // below the heading, with no game to show too
   const auto button = [this](const char* name, const QString& caption, const QString& accessible, const QString& tip,
                              int left, int width) {
     auto* b = new QPushButton(caption, this);

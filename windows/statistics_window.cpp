@@ -105,9 +105,10 @@ class BalanceChart final : public QWidget {
       // Named at the top, on whichever side of the line has the room.
       const double at = x(sittingFrom_);
       const bool left = at > plot.center().x();
-      painter.drawText(QRectF(left ? at - 104 : at + 4, plot.top(), 100, 16),
-                       (left ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter,
-                       QCoreApplication::translate("Statistics", "this sitting"));
+      const QString sitting = QCoreApplication::translate("Statistics", "this sitting");
+      const double wide = metrics.horizontalAdvance(sitting) + 1;
+      painter.drawText(QRectF(left ? at - 4 - wide : at + 4, plot.top(), wide, 16),
+                       (left ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter, sitting);
     }
     QPainterPath line;
     std::vector<QPointF> credits, jackpots;
@@ -133,17 +134,21 @@ class BalanceChart final : public QWidget {
   }
 
  private:
+  // Each mark with its words, the second after the first's words however long.
   static void DrawKey(QPainter& painter, QPointF key) {
+    const QFontMetricsF metrics(painter.font());
+    const QString credit = QCoreApplication::translate("Statistics", "credit inserted");
+    const QString jackpot = QCoreApplication::translate("Statistics", "jackpot won");
+    const double second = std::max(110.0, 8 + metrics.horizontalAdvance(credit) + 14);
     painter.setPen(Qt::NoPen);
     painter.setBrush(kCredit);
     painter.drawPolygon(QPolygonF({key + QPointF(0, -5), key + QPointF(-4, 3), key + QPointF(4, 3)}));
     painter.setBrush(kJackpot);
-    painter.drawEllipse(key + QPointF(110, 0), 4, 4);
+    painter.drawEllipse(key + QPointF(second, 0), 4, 4);
     painter.setPen(Qt::white);
-    painter.drawText(QRectF(key.x() + 8, key.y() - 8, 100, 16), Qt::AlignVCenter,
-                     QCoreApplication::translate("Statistics", "credit inserted"));
-    painter.drawText(QRectF(key.x() + 118, key.y() - 8, 100, 16), Qt::AlignVCenter,
-                     QCoreApplication::translate("Statistics", "jackpot won"));
+    painter.drawText(QRectF(key.x() + 8, key.y() - 8, second - 10, 16), Qt::AlignVCenter, credit);
+    painter.drawText(QRectF(key.x() + second + 8, key.y() - 8, metrics.horizontalAdvance(jackpot) + 1, 16),
+                     Qt::AlignVCenter, jackpot);
   }
 
   char separator_;
@@ -270,7 +275,7 @@ StatisticsWindow::StatisticsWindow(const Series& series, const Measured& measure
   note_->setPalette(grey);
   sitting_ = new QLabel(this);
   sitting_->setObjectName(QStringLiteral("sitting"));
-  sitting_->setGeometry(16, 480, 440, 28);
+  sitting_->setGeometry(16, 480, 480, 28);  // up to the button, for the longer languages
   sitting_->setFont(bold);
   auto* done = new QPushButton(QCoreApplication::translate("Statistics", "Return to Game"), this);
   done->setGeometry(504, 480, 120, 28);
