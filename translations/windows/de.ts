@@ -92,11 +92,11 @@ Strg+Q  beenden</translation>
     </message>
     <message>
         <source>Stop when the balance has fallen by</source>
-        <translation>Stopp, wenn das Guthaben gesunken ist um</translation>
+        <translation>Stopp bei einem Verlust von</translation>
     </message>
     <message>
         <source>Stop after a single win above</source>
-        <translation>Stopp nach einem Einzelgewinn über</translation>
+        <translation>Stopp nach einem Gewinn über</translation>
     </message>
     <message>
         <source>Reality check</source>
@@ -540,7 +540,7 @@ Ein SSL-Zertifikat schützt vertrauliche Angaben, die Sie dort eingeben, auf dem
     </message>
     <message>
         <source>&lt;&lt;&lt;Faster                       Slower&gt;&gt;&gt;</source>
-        <translation>&lt;&lt;&lt;Schneller                 Langsamer&gt;&gt;&gt;</translation>
+        <translation>&lt;&lt;&lt;Schneller           Langsamer&gt;&gt;&gt;</translation>
     </message>
     <message>
         <source>OK, Save and EXIT</source>

@@ -92,7 +92,7 @@ Ctrl+Q  salir</translation>
     </message>
     <message>
         <source>Stop when the balance has fallen by</source>
-        <translation>Parar si el saldo ha bajado</translation>
+        <translation>Parar si el saldo baja en</translation>
     </message>
     <message>
         <source>Stop after a single win above</source>
@@ -540,7 +540,7 @@ Un certificado SSL protege los datos confidenciales que introduzca en ese sitio 
     </message>
     <message>
         <source>&lt;&lt;&lt;Faster                       Slower&gt;&gt;&gt;</source>
-        <translation>&lt;&lt;&lt;Más rápido                Más lento&gt;&gt;&gt;</translation>
+        <translation>&lt;&lt;&lt;Más rápido          Más lento&gt;&gt;&gt;</translation>
     </message>
     <message>
         <source>OK, Save and EXIT</source>
@@ -650,7 +650,7 @@ Un certificado SSL protege los datos confidenciales que introduzca en ese sitio 
     </message>
     <message>
         <source>Return, jackpot race</source>
-        <translation>Retorno, carrera del jackpot</translation>
+        <translation>Retorno, jackpots</translation>
     </message>
     <message>
         <source>Return in all</source>

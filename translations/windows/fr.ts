@@ -540,7 +540,7 @@ Un certificat SSL protège les informations sensibles que vous saisissez sur ce 
     </message>
     <message>
         <source>&lt;&lt;&lt;Faster                       Slower&gt;&gt;&gt;</source>
-        <translation>&lt;&lt;&lt;Plus vite                 Plus lent&gt;&gt;&gt;</translation>
+        <translation>&lt;&lt;&lt;Plus vite                Plus lent&gt;&gt;&gt;</translation>
     </message>
     <message>
         <source>OK, Save and EXIT</source>
@@ -650,7 +650,7 @@ Un certificat SSL protège les informations sensibles que vous saisissez sur ce 
     </message>
     <message>
         <source>Return, jackpot race</source>
-        <translation>Retour, course au jackpot</translation>
+        <translation>Retour, jackpots</translation>
     </message>
     <message>
         <source>Return in all</source>
