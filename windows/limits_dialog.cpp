@@ -1,5 +1,6 @@
 #include "windows/limits_dialog.h"
 
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -15,6 +16,7 @@ namespace {
 constexpr int kSpins[] = {0, 10, 25, 50, 100, 250, 500};
 constexpr int kAmounts[] = {0, 100, 500, 1000, 2500, 5000, 10000};  // cents
 constexpr int kMinutes[] = {0, 15, 30, 60, 120};
+constexpr int kWidth = 460;
 
 QComboBox* Choices(QWidget* parent, const char* name, const auto& values, const auto& label, int current) {
   auto* box = new QComboBox(parent);
@@ -29,27 +31,36 @@ QComboBox* Choices(QWidget* parent, const char* name, const auto& values, const 
 
 LimitsDialog::LimitsDialog(Player& player, QWidget* parent) : QDialog(parent), player_(player) {
   setObjectName(QStringLiteral("autolimits"));
-  setWindowTitle(QStringLiteral("Autoplay Limits"));
+  setWindowTitle(QCoreApplication::translate("AutoLimits", "Autoplay Limits"));
   PaintBlack(*this);
   auto* form = new QFormLayout(this);
   form->setContentsMargins(20, 16, 20, 14);
   form->setVerticalSpacing(10);
-  auto* heading = new QLabel(QStringLiteral("Autoplay stops by itself when"), this);
+  auto* heading = new QLabel(QCoreApplication::translate("AutoLimits", "Autoplay stops by itself when"), this);
   QFont bold = heading->font();
   bold.setBold(true);
   bold.setPointSizeF(12);
   heading->setFont(bold);
   form->addRow(heading);
-  const auto spins = [](int n) { return n == 0 ? QStringLiteral("Unlimited") : QStringLiteral("%1 spins").arg(n); };
-  const auto dollars = [](int cents) { return cents == 0 ? QStringLiteral("No limit") : QStringLiteral("$ %1").arg(cents / 100); };
+  const auto spins = [](int n) {
+    return n == 0 ? QCoreApplication::translate("AutoLimits", "Unlimited")
+                  : QCoreApplication::translate("AutoLimits", "%1 spins").arg(n);
+  };
+  const auto dollars = [](int cents) {
+    return cents == 0 ? QCoreApplication::translate("AutoLimits", "No limit") : QStringLiteral("$ %1").arg(cents / 100);
+  };
   const auto minutes = [](int n) {
-    return n == 0 ? QStringLiteral("Never") : n < 60 ? QStringLiteral("%1 minutes").arg(n) : QStringLiteral("%1 hour%2").arg(n / 60).arg(n > 60 ? "s" : "");
+    if (n == 0) return QCoreApplication::translate("AutoLimits", "Never");
+    if (n < 60) return QCoreApplication::translate("AutoLimits", "%1 minutes").arg(n);
+    return (n > 60 ? QCoreApplication::translate("AutoLimits", "%1 hours")
+                   : QCoreApplication::translate("AutoLimits", "%1 hour"))
+        .arg(n / 60);
   };
   spins_ = Choices(this, "spins", kSpins, spins, player.autostopspins);
   loss_ = Choices(this, "loss", kAmounts, dollars, player.autostoploss);
   win_ = Choices(this, "win", kAmounts, dollars, player.autostopwin);
   reality_ = Choices(this, "reality", kMinutes, minutes, player.realitycheck);
-  series_ = new QCheckBox(QStringLiteral("Stop when free spins are won"), this);
+  series_ = new QCheckBox(QCoreApplication::translate("AutoLimits", "Stop when free spins are won"), this);
   series_->setObjectName(QStringLiteral("series"));
   series_->setChecked(player.autostopseries != kPlayOnSeries);
   // The white of the window's text on the check box too.
@@ -63,19 +74,19 @@ LimitsDialog::LimitsDialog(Player& player, QWidget* parent) : QDialog(parent), p
       if (field->hasFocus()) herald->Say(field->currentText());
     });
   };
-  row(QStringLiteral("Stop after"), spins_);
-  row(QStringLiteral("Stop when the balance has fallen by"), loss_);
-  row(QStringLiteral("Stop after a single win above"), win_);
+  row(QCoreApplication::translate("AutoLimits", "Stop after"), spins_);
+  row(QCoreApplication::translate("AutoLimits", "Stop when the balance has fallen by"), loss_);
+  row(QCoreApplication::translate("AutoLimits", "Stop after a single win above"), win_);
   form->addRow(series_);
-  auto* reality = new QLabel(QStringLiteral("Reality check"), this);
+  auto* reality = new QLabel(QCoreApplication::translate("AutoLimits", "Reality check"), this);
   reality->setFont(bold);
   form->addRow(reality);
-  auto* about = new QLabel(QStringLiteral("A notice of how long you have played and your result; "
-                                          "autoplay waits until you answer it."),
+  auto* about = new QLabel(QCoreApplication::translate("AutoLimits", "A notice of how long you have played and your "
+                                                                    "result; autoplay waits until you answer it."),
                            this);
   about->setWordWrap(true);
   form->addRow(about);
-  row(QStringLiteral("Show it every"), reality_);
+  row(QCoreApplication::translate("AutoLimits", "Show it every"), reality_);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   form->addRow(buttons);
   connect(buttons, &QDialogButtonBox::accepted, this, [this] {
@@ -83,7 +94,11 @@ LimitsDialog::LimitsDialog(Player& player, QWidget* parent) : QDialog(parent), p
     accept();
   });
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-  setFixedWidth(460);
+  setFixedWidth(kWidth);
+  // The explanation's lines set its height: the form alone may give it too
+  // few where the fonts' pixels round differently (a dense screen).
+  const QMargins margins = form->contentsMargins();
+  about->setMinimumHeight(about->heightForWidth(kWidth - margins.left() - margins.right()));
 }
 
 void LimitsDialog::Apply() {

@@ -92,7 +92,7 @@ void ExecuteLink(const Platform& platform, const QString& link) {
   // there is, and is usually 0.
   const auto report = [platform, link](int error) {
     platform.message(nullptr, QMessageBox::NoIcon, QStringLiteral("ExecuteLink"),
-                     QStringLiteral("error Opening Link to ") + link + QStringLiteral("\r\n\r\n") + QString::number(error));
+                     QCoreApplication::translate("Links", "error Opening Link to %1\r\n\r\n%2").arg(link, QString::number(error)));
   };
   errno = 0;
   // A launcher that fails after it started reports its exit code instead.

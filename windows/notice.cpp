@@ -1,5 +1,6 @@
 #include "windows/notice.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -38,7 +39,7 @@ QDialog* OpenNotice(QWidget& game, const QString& text) {
   // Readers say an alert's own labels as it opens: the words, once.
   words->setAccessibleName(SpokenWords(text));
   column->addWidget(words);
-  auto* ok = new QPushButton(QStringLiteral("OK"), notice);
+  auto* ok = new QPushButton(QCoreApplication::translate("Notice", "OK"), notice);
   ok->setObjectName(QStringLiteral("ok"));
   ok->setDefault(true);
   ok->setMinimumWidth(96);

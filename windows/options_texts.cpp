@@ -1,13 +1,14 @@
 #include "windows/options_texts.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 
 namespace tavvy {
 namespace {
 
-// A label's text in one column: the literal, followed by the label's figure
-// when `figure` is set.
+// A label's text in one column; with `figure` set, its %1 takes the label's
+// figure.
 struct Cell {
   const char* text;
   bool figure;
@@ -28,85 +29,85 @@ struct Row {
 const Row kStatRows[kStats] = {
     // lblcurrentplayer
     {[](const Player& p) { return std::optional(NameOf(p)); },
-     {{{"Current Player    ", true},
-       {"Current Player    ", true},
-       {"Current Player   ", true},
-       {"Current Player    ", true},
-       {"Current Player   ", true}}}},
+     {{{QT_TRANSLATE_NOOP("Options", "Current Player    %1"), true},
+       {QT_TRANSLATE_NOOP("Options", "Current Player    %1"), true},
+       {QT_TRANSLATE_NOOP("Options", "Current Player   %1"), true},
+       {QT_TRANSLATE_NOOP("Options", "Current Player    %1"), true},
+       {QT_TRANSLATE_NOOP("Options", "Current Player   %1"), true}}}},
     // lblgames
     {[](const Player& p) { return Number(p.games); },
-     {{{"Games Played            ", true},
-       {"Games Played      ", false},
-       {"Games Played            ", true},
-       {"Games Played          ", false},
-       {"Games Played            ", true}}}},
+     {{{QT_TRANSLATE_NOOP("Options", "Games Played            %1"), true},
+       {QT_TRANSLATE_NOOP("Options", "Games Played      "), false},
+       {QT_TRANSLATE_NOOP("Options", "Games Played            %1"), true},
+       {QT_TRANSLATE_NOOP("Options", "Games Played          "), false},
+       {QT_TRANSLATE_NOOP("Options", "Games Played            %1"), true}}}},
     // lblwager
     {[](const Player& p) { return Number(p.wager); },
-     {{{"Total Wagered           ", true},
-       {"Total Wagered     ", false},
-       {"Total Wagered           ", true},
-       {"Total Wagered         ", false},
-       {"Total Wagered           ", true}}}},
+     {{{QT_TRANSLATE_NOOP("Options", "Total Wagered           %1"), true},
+       {QT_TRANSLATE_NOOP("Options", "Total Wagered     "), false},
+       {QT_TRANSLATE_NOOP("Options", "Total Wagered           %1"), true},
+       {QT_TRANSLATE_NOOP("Options", "Total Wagered         "), false},
+       {QT_TRANSLATE_NOOP("Options", "Total Wagered           %1"), true}}}},
     // lbltotalwon
     {[](const Player& p) { return Number(p.total); },
-     {{{"Total Won                   ", true},
-       {"Total Won      ", false},
-       {"Total Won                   ", true},
-       {"Total Won          ", false},
-       {"Total Won                   ", true}}}},
+     {{{QT_TRANSLATE_NOOP("Options", "Total Won                   %1"), true},
+       {QT_TRANSLATE_NOOP("Options", "Total Won      "), false},
+       {QT_TRANSLATE_NOOP("Options", "Total Won                   %1"), true},
+       {QT_TRANSLATE_NOOP("Options", "Total Won          "), false},
+       {QT_TRANSLATE_NOOP("Options", "Total Won                   %1"), true}}}},
     // lblwinlose: what the player is up or down, jackpots and money put in aside
     {[](const Player& p) {
        return Number(static_cast<long long>(p.bank) - p.jackpotbank - p.amountinvested);
      },
-     {{{"Winning/Losing ", true},
-       {"Winning/Losing     ", false},
-       {"Winning/Losing ", true},
-       {"Winning/Losing      ", false},
-       {"Winning/Losing ", true}}}},
+     {{{QT_TRANSLATE_NOOP("Options", "Winning/Losing %1"), true},
+       {QT_TRANSLATE_NOOP("Options", "Winning/Losing     "), false},
+       {QT_TRANSLATE_NOOP("Options", "Winning/Losing %1"), true},
+       {QT_TRANSLATE_NOOP("Options", "Winning/Losing      "), false},
+       {QT_TRANSLATE_NOOP("Options", "Winning/Losing %1"), true}}}},
     // lblreturned
     {[](const Player& p) -> std::optional<std::string> {
        const auto percent = ReturnedPercent(p.total, p.wager);
        if (!percent) return std::nullopt;
        return std::to_string(*percent);
      },
-     {{{"Returned To Player     % ", true},
-       {"Returned To Player     ", false},
-       {"Returned To Player     % ", true},
-       {"Returned To Player ", false},
-       {"Returned To Player     % ", false}}}},
+     {{{QT_TRANSLATE_NOOP("Options", "Returned To Player     % %1"), true},
+       {QT_TRANSLATE_NOOP("Options", "Returned To Player     "), false},
+       {QT_TRANSLATE_NOOP("Options", "Returned To Player     % %1"), true},
+       {QT_TRANSLATE_NOOP("Options", "Returned To Player "), false},
+       {QT_TRANSLATE_NOOP("Options", "Returned To Player     % "), false}}}},
     // lblinvested
     {[](const Player& p) { return Number(p.amountinvested); },
-     {{{"Total Invested             ", true},
-       {"Total Invested      ", false},
-       {"Total Invested             ", true},
-       {"Total Invested     ", false},
-       {"Total Invested             ", true}}}},
+     {{{QT_TRANSLATE_NOOP("Options", "Total Invested             %1"), true},
+       {QT_TRANSLATE_NOOP("Options", "Total Invested      "), false},
+       {QT_TRANSLATE_NOOP("Options", "Total Invested             %1"), true},
+       {QT_TRANSLATE_NOOP("Options", "Total Invested     "), false},
+       {QT_TRANSLATE_NOOP("Options", "Total Invested             %1"), true}}}},
     // lblfreespins
     {[](const Player& p) { return Number(p.howmanyspins); },
-     {{{"Freespins Won            ", true},
-       {"Freespins Won     ", false},
-       {"Freespins Won     ", true},
-       {"Freespins Won     ", false},
-       {"Freespins Won     ", true}}}},
+     {{{QT_TRANSLATE_NOOP("Options", "Freespins Won            %1"), true},
+       {QT_TRANSLATE_NOOP("Options", "Freespins Won     "), false},
+       {QT_TRANSLATE_NOOP("Options", "Freespins Won     %1"), true},
+       {QT_TRANSLATE_NOOP("Options", "Freespins Won     "), false},
+       {QT_TRANSLATE_NOOP("Options", "Freespins Won     %1"), true}}}},
     // the jackpot counts show only as the window opens
     {[](const Player& p) { return Number(p.grandwon); },
-     {{{"Grand Jackpots Won     ", true},
-       {"Grand Jackpots Won     ", false},
-       {"Grand Jackpots Won     ", false},
-       {"Grand Jackpots Won     ", false},
-       {"Grand Jackpots Won     ", false}}}},
+     {{{QT_TRANSLATE_NOOP("Options", "Grand Jackpots Won     %1"), true},
+       {QT_TRANSLATE_NOOP("Options", "Grand Jackpots Won     "), false},
+       {QT_TRANSLATE_NOOP("Options", "Grand Jackpots Won     "), false},
+       {QT_TRANSLATE_NOOP("Options", "Grand Jackpots Won     "), false},
+       {QT_TRANSLATE_NOOP("Options", "Grand Jackpots Won     "), false}}}},
     {[](const Player& p) { return Number(p.majorwon); },
-     {{{"Major jackpots Won     ", true},
-       {"Major jackpots Won     ", false},
-       {"Major jackpots Won     ", false},
-       {"Major jackpots Won     ", false},
-       {"Major jackpots Won     ", false}}}},
+     {{{QT_TRANSLATE_NOOP("Options", "Major jackpots Won     %1"), true},
+       {QT_TRANSLATE_NOOP("Options", "Major jackpots Won     "), false},
+       {QT_TRANSLATE_NOOP("Options", "Major jackpots Won     "), false},
+       {QT_TRANSLATE_NOOP("Options", "Major jackpots Won     "), false},
+       {QT_TRANSLATE_NOOP("Options", "Major jackpots Won     "), false}}}},
     {[](const Player& p) { return Number(p.minorwon); },
-     {{{"Minor Jackpots Won     ", true},
-       {"Minor Jackpots Won     ", false},
-       {"Minor Jackpots Won     ", false},
-       {"Minor Jackpots Won     ", false},
-       {"Minor Jackpots Won     ", false}}}},
+     {{{QT_TRANSLATE_NOOP("Options", "Minor Jackpots Won     %1"), true},
+       {QT_TRANSLATE_NOOP("Options", "Minor Jackpots Won     "), false},
+       {QT_TRANSLATE_NOOP("Options", "Minor Jackpots Won     "), false},
+       {QT_TRANSLATE_NOOP("Options", "Minor Jackpots Won     "), false},
+       {QT_TRANSLATE_NOOP("Options", "Minor Jackpots Won     "), false}}}},
 };
 
 template <std::size_t N>
@@ -125,11 +126,12 @@ StatTexts StatisticsTexts(const Player& p, Column column) {
   StatTexts texts;
   for (std::size_t i = 0; i < kStats; ++i) {
     const Cell& cell = kStatRows[i].columns[static_cast<std::size_t>(column)];
+    const QString text = QCoreApplication::translate("Options", cell.text);
     if (!cell.figure) {
-      texts[i] = cell.text;
+      texts[i] = text.toStdString();
       continue;
     }
-    if (const auto figure = kStatRows[i].figure(p)) texts[i] = cell.text + *figure;
+    if (const auto figure = kStatRows[i].figure(p)) texts[i] = text.arg(QString::fromStdString(*figure)).toStdString();
   }
   return texts;
 }
@@ -147,7 +149,7 @@ std::string NameOf(const Player& p) {
 }
 
 std::string SlotCaption(const std::string& name) {
-  return name.empty() ? std::string("Vacant") : QString::fromStdString(name).toUpper().toStdString();
+  return name.empty() ? QCoreApplication::translate("Options", "Vacant").toStdString() : QString::fromStdString(name).toUpper().toStdString();
 }
 
 NameCheck CheckName(const std::string& typed) {
@@ -159,6 +161,8 @@ NameCheck CheckName(const std::string& typed) {
 std::optional<int> SpeedButton(int reelspeed) { return IndexOf(kSpeedChoices, reelspeed); }
 std::optional<int> PayoutButton(int machinepay) { return IndexOf(kPayoutChoices, machinepay); }
 
-std::string SpeedText(int button) { return "Current Speed =   " + std::to_string(button + 1); }
+std::string SpeedText(int button) {
+  return QCoreApplication::translate("Options", "Current Speed =   %1").arg(button + 1).toStdString();
+}
 
 }  // namespace tavvy

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include <QtGlobal>
+
 #include "rules/machine.h"
 
 namespace tavvy {
@@ -40,10 +42,11 @@ std::string NameOf(const Player& p);
 // A slot button's caption for a stored name.
 std::string SlotCaption(const std::string& name);
 
-// The caption prefixes of the main window and of a name just entered.
-inline constexpr std::string_view kMainCaption = "Current Player       ";
-inline constexpr std::string_view kNameEntered = "Current Player  ";
-inline constexpr std::string_view kSlotChosen = "Current Player   ";
+// The captions of the main window and of a name just entered or a slot
+// chosen, %1 the name; translated where shown.
+inline constexpr const char* kMainCaption = QT_TRANSLATE_NOOP("Options", "Current Player       %1");
+inline constexpr const char* kNameEntered = QT_TRANSLATE_NOOP("Options", "Current Player  %1");
+inline constexpr const char* kSlotChosen = QT_TRANSLATE_NOOP("Options", "Current Player   %1");
 
 enum class NameCheck { Accepted, NothingEntered, TooLong };
 // Names are kept to 12 characters; a name of blanks counts as a name.
@@ -55,7 +58,7 @@ inline constexpr std::array<int, 5> kSpeedChoices{1, 2, 4, 8, 10};  // setspeed(
 inline constexpr std::array<int, 3> kPayoutChoices{6, 5, 3};            // Amtpayout(0..2)
 std::optional<int> SpeedButton(int reelspeed);
 std::optional<int> PayoutButton(int machinepay);
-// "Current Speed =   " and the button's digit.
+// "Current Speed =   " and the button's digit, in the player's language.
 std::string SpeedText(int button);
 
 }  // namespace tavvy

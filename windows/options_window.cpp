@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -24,6 +25,9 @@ namespace {
 constexpr const char* kTitle = "TavvySlots";
 // Pixels between the name prompt and the name box, so the two never meet.
 constexpr int kNameGap = 4;
+
+// A text of the window's tables, in the player's language.
+QString Tr(const char* english) { return QCoreApplication::translate("Options", english); }
 
 QRect Twips(int left, int top, int width, int height) {
   return {Px(left), Px(top), Px(width), Px(height)};
@@ -115,7 +119,7 @@ PictureButton* PushButton(QWidget* parent, const char* picture, const char* name
   auto* button = new PictureButton(parent, ButtonKind::push);
   button->setObjectName(QLatin1String(picture));
   button->SetPicture(QLatin1String(picture));
-  button->setAccessibleName(QLatin1String(name));
+  button->setAccessibleName(Tr(name));
   button->setGeometry(at);
   return button;
 }
@@ -199,14 +203,15 @@ void OptionsWindow::Build() {
   // little wider than the one the window was drawn with, so the first phrase
   // starts early enough to end clear of the box.
   QLabel* prompt = Label(main, "lblplayername", Twips(240, 360, 1650, 255), Serif(9.75), kBlue,
-                         Qt::transparent, false, QStringLiteral("Input Players Name"));
+                         Qt::transparent, false,
+                         QCoreApplication::translate("Options", "Input Players Name"));
   // The name box's label to readers, which say it with the box.
   prompt->setBuddy(player1_);
   const int promptWidth = qMax(prompt->width(), prompt->sizeHint().width());
   prompt->setGeometry(qMin(prompt->x(), player1_->x() - kNameGap - promptWidth), prompt->y(),
                       promptWidth, prompt->height());
   Label(main, "lblthenenter", Twips(3660, 360, 1020, 255), Serif(9.75), kBlue, Qt::transparent, false,
-        QStringLiteral("Then Enter"));
+        QCoreApplication::translate("Options", "Then Enter"));
 
   stats_[0] = Label(main, "lblcurrentplayer", Twips(100, 720, 3375, 300), Serif(9.75), kRed,
                     Qt::white, true);
@@ -234,12 +239,13 @@ void OptionsWindow::Build() {
                           kNavy, Qt::white, true);
   }
   QLabel* note = Label(main, "Label1", Twips(120, 3360, 1695, 855), Comic(8.25), kNavy, kYellow,
-                       true, QStringLiteral("    Total won does not include any funds from jackpots."));
+                       true,
+                       QCoreApplication::translate("Options", "    Total won does not include any funds from jackpots."));
   note->setWordWrap(true);
   note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
   const QColor counterGround(255, 250, 205);
-  auto* counter = new Frame(main, QStringLiteral("Win Counter"), Serif(14.25), kBlue, counterGround);
+  auto* counter = new Frame(main, QCoreApplication::translate("Options", "Win Counter"), Serif(14.25), kBlue, counterGround);
   counter->setObjectName(QStringLiteral("Framecounter"));
   counter->setGeometry(Twips(4800, 330, 2205, 930));
   wincounters_ = new QButtonGroup(this);
@@ -247,19 +253,19 @@ void OptionsWindow::Build() {
     wincounter_[i] = Option(counter, wincounters_, i, QStringLiteral("wincounter%1").arg(i),
                             Twips(105, i == 1 ? 285 : 600, 1200, 250), QString(), kBlack, counterGround);
   // Only the chosen one shows its word; both need it for a screen reader.
-  wincounter_[1]->setAccessibleName(QStringLiteral("On"));
-  wincounter_[2]->setAccessibleName(QStringLiteral("Off"));
+  wincounter_[1]->setAccessibleName(QCoreApplication::translate("Options", "On"));
+  wincounter_[2]->setAccessibleName(QCoreApplication::translate("Options", "Off"));
   connect(wincounters_, &QButtonGroup::idClicked, this, [this](int i) { WinCounter(i); });
 
   const QColor soundGround(200, 240, 200);
-  auto* sound = new Frame(main, QStringLiteral("toggle sound"), Plain(), kBlack, soundGround);
+  auto* sound = new Frame(main, QCoreApplication::translate("Options", "toggle sound"), Plain(), kBlack, soundGround);
   sound->setObjectName(QStringLiteral("soundonof"));
   sound->setGeometry(Twips(4800, 1380, 2205, 1020));
   sounds_ = new QButtonGroup(this);
   Option(sound, sounds_, 1, QStringLiteral("sounds1"), Twips(105, 375, 1200, 300),
-         QStringLiteral(" ON"), kBlack, soundGround);
+         QCoreApplication::translate("Options", " ON"), kBlack, soundGround);
   Option(sound, sounds_, 2, QStringLiteral("sounds2"), Twips(120, 630, 1300, 300),
-         QStringLiteral(" OFF"), kBlack, soundGround);
+         QCoreApplication::translate("Options", " OFF"), kBlack, soundGround);
   connect(sounds_, &QButtonGroup::idClicked, this, [this](int i) { SoundOption(i); });
 
   // In the room under the sound, clear of the statistics.
@@ -277,22 +283,24 @@ void OptionsWindow::Build() {
   language_->setGeometry(Twips(105, 345, 1995, 345));
 
   const QColor payoutGround(255, 222, 173);
-  auto* payout = new Frame(main, QStringLiteral("Payout %"), Plain(), kBlack, payoutGround);
+  auto* payout = new Frame(main, QCoreApplication::translate("Options", "Payout %"), Plain(), kBlack, payoutGround);
   payout->setObjectName(QStringLiteral("payout1"));
   payout->setGeometry(Twips(150, 5280, 4380, 735));
   payouts_ = new QButtonGroup(this);
   const struct {
     int left, width;
     const char* caption;
-  } kPayoutButtons[] = {{120, 1245, "Realistic"}, {1440, 975, "Loose"}, {2400, 1875, "Dream Machine !!"}};
+  } kPayoutButtons[] = {{120, 1245, QT_TRANSLATE_NOOP("Options", "Realistic")},
+                        {1440, 975, QT_TRANSLATE_NOOP("Options", "Loose")},
+                        {2400, 1875, QT_TRANSLATE_NOOP("Options", "Dream Machine !!")}};
   for (int i = 0; i < 3; ++i)
     Option(payout, payouts_, i, QStringLiteral("Amtpayout%1").arg(i),
            Twips(kPayoutButtons[i].left, 360, kPayoutButtons[i].width, 300),
-           QLatin1String(kPayoutButtons[i].caption), kBlack, payoutGround);
+           Tr(kPayoutButtons[i].caption), kBlack, payoutGround);
   connect(payouts_, &QButtonGroup::idClicked, this, [this](int i) { Payout(i); });
 
   const QColor speedGround(198, 226, 255);
-  auto* speed = new Frame(main, QStringLiteral("Reel Speed"), Serif(14.25), kNavy, speedGround);
+  auto* speed = new Frame(main, QCoreApplication::translate("Options", "Reel Speed"), Serif(14.25), kNavy, speedGround);
   speed->setObjectName(QStringLiteral("Framespeed"));
   speed->setGeometry(Twips(150, 6480, 4380, 1335));
   speeds_ = new QButtonGroup(this);
@@ -304,13 +312,13 @@ void OptionsWindow::Build() {
   QFont hint = Plain(false);
   hint.setPointSizeF(7.5);
   Label(speed, "fastslow", Twips(120, 960, 2895, 255), hint, kBlack, Qt::transparent, false,
-        QStringLiteral("<<<Faster") + QString(23, QLatin1Char(' ')) + QStringLiteral("Slower>>>"));
+        QCoreApplication::translate("Options", "<<<Faster                       Slower>>>"));
   // Over the hint's left part; it hides the hint only once it has a speed to show.
   speedlab_ = Label(speed, "speedlab", Twips(135, 960, 2535, 270), Serif(12), kBlue, speedGround, false);
   speedlab_->setAutoFillBackground(false);
 
-  PushButton(main, "btnokplayer", "OK, Save and EXIT", Twips(4800, 5280, 2265, 1275))->click = [this] { Ok(); };
-  delete_ = PushButton(main, "Btndeletedetails", "DELETE, Current Player", Twips(4800, 6600, 2265, 1275));
+  PushButton(main, "btnokplayer", QT_TRANSLATE_NOOP("Options", "OK, Save and EXIT"), Twips(4800, 5280, 2265, 1275))->click = [this] { Ok(); };
+  delete_ = PushButton(main, "Btndeletedetails", QT_TRANSLATE_NOOP("Options", "DELETE, Current Player"), Twips(4800, 6600, 2265, 1275));
   delete_->click = [this] { DeleteDetails(); };
 }
 
@@ -393,7 +401,8 @@ void OptionsWindow::ShowSlot(int slot) {
 
 void OptionsWindow::SelectWinCounter() {
   const int i = game_.machine.p.winroll == kWinCounterOn ? 1 : 2;
-  wincounter_[i]->setText(i == 1 ? QStringLiteral(" ON ") : QStringLiteral(" OFF"));
+  wincounter_[i]->setText(i == 1 ? QCoreApplication::translate("Options", " ON ")
+                                 : QCoreApplication::translate("Options", " OFF"));
   Check(wincounters_, i);
   WinCounter(i);
 }
@@ -419,7 +428,8 @@ void OptionsWindow::SelectSound() {
 
 void OptionsWindow::WinCounter(int i) {
   // Only the chosen button says what the counter does.
-  wincounter_[i]->setText(i == 1 ? QStringLiteral(" ON") : QStringLiteral(" OFF"));
+  wincounter_[i]->setText(i == 1 ? QCoreApplication::translate("Options", " ON")
+                                 : QCoreApplication::translate("Options", " OFF"));
   wincounter_[3 - i]->setText(QString());
   game_.machine.p.winroll = i == 1 ? kWinCounterOn : kWinCounterOff;
 }
@@ -440,13 +450,13 @@ void OptionsWindow::ShowStatistics(Column column) {
     if (texts[i]) stats_[i]->setText(Q(*texts[i]));
 }
 
-void OptionsWindow::ShowName(std::string_view prefix) {
-  stats_[0]->setText(Q(std::string(prefix) + NameOf(game_.machine.p)));
+void OptionsWindow::ShowName(const char* caption) {
+  stats_[0]->setText(Tr(caption).arg(Q(NameOf(game_.machine.p))));
 }
 
 void OptionsWindow::ShowOnMain() {
   game_.machine.ShowBank();
-  game_.ui.SetCaption(Window::tavvy, std::string(kMainCaption) + NameOf(game_.machine.p));
+  game_.ui.SetCaption(Window::tavvy, Tr(kMainCaption).arg(Q(NameOf(game_.machine.p))).toStdString());
 }
 
 void OptionsWindow::NameEntered() {
@@ -454,7 +464,9 @@ void OptionsWindow::NameEntered() {
   const std::string typed = player1_->text().toStdString();
   const NameCheck check = CheckName(typed);
   if (check != NameCheck::Accepted) {
-    Ask(Message::Kind::Inform, check == NameCheck::TooLong ? "Name Too Long" : "Nothing Entered", [this](bool) {
+    const QString said = check == NameCheck::TooLong ? QCoreApplication::translate("Options", "Name Too Long")
+                                                     : QCoreApplication::translate("Options", "Nothing Entered");
+    Ask(Message::Kind::Inform, said.toStdString(), [this](bool) {
       player1_->clear();
       ShowName(kNameEntered);
     });
@@ -470,7 +482,9 @@ void OptionsWindow::NameEntered() {
 
 void OptionsWindow::DeleteDetails() {
   if (!game_.machine.May(Input::ChangePlayer)) return;
-  Ask(Message::Kind::Ask, "Are you sure you want to Delete Current Player's Details ?", [this](bool yes) {
+  const QString asked =
+      QCoreApplication::translate("Options", "Are you sure you want to Delete Current Player's Details ?");
+  Ask(Message::Kind::Ask, asked.toStdString(), [this](bool yes) {
     if (!yes) {
       close();
       return;

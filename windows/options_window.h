@@ -83,7 +83,7 @@ class OptionsWindow final : public QWidget {
   void SelectPayout();
   void SelectSound();
   void ShowStatistics(Column column);
-  void ShowName(std::string_view prefix);
+  void ShowName(const char* caption);  // %1 the name
   // The main window's balance and caption for the player shown.
   void ShowOnMain();
   // Selects button i of a group as the program; -1 clears the group.

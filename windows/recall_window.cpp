@@ -1,5 +1,6 @@
 #include "windows/recall_window.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QHash>
 #include <QLabel>
@@ -40,7 +41,16 @@ constexpr int kKeyColumn = 56;
 const QColor kBox(40, 40, 40);
 const QColor kHeading(Qt::yellow);
 
-constexpr const char* kCardNames[] = {"", "the ace of hearts", "the ace of clubs", "the ace of diamonds", "the ace of spades"};
+constexpr const char* kCardNames[] = {"", QT_TRANSLATE_NOOP("LastGames", "the ace of hearts"),
+                                      QT_TRANSLATE_NOOP("LastGames", "the ace of clubs"),
+                                      QT_TRANSLATE_NOOP("LastGames", "the ace of diamonds"),
+                                      QT_TRANSLATE_NOOP("LastGames", "the ace of spades")};
+// What a gamble was staked on, as the round keeps it, in English: put in the
+// player's language only where shown.
+[[maybe_unused]] constexpr const char* kStakedOn[] = {
+    QT_TRANSLATE_NOOP("LastGames", "red"),      QT_TRANSLATE_NOOP("LastGames", "black"),
+    QT_TRANSLATE_NOOP("LastGames", "hearts"),   QT_TRANSLATE_NOOP("LastGames", "clubs"),
+    QT_TRANSLATE_NOOP("LastGames", "diamonds"), QT_TRANSLATE_NOOP("LastGames", "spades")};
 
 QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
@@ -69,14 +79,15 @@ QColor LineColour(int line) {
 // The credit the meter showed, and apart from it what a gamble or a series
 // held; a round recalled before the game told them apart gives the total.
 QString BalanceText(const RoundRecord& r, const std::function<QString(long long)>& money) {
-  if (!r.held) return QStringLiteral("Balance %1 before, %2 after").arg(money(r.before), money(r.after));
+  if (!r.held) return QCoreApplication::translate("LastGames", "Balance %1 before, %2 after").arg(money(r.before), money(r.after));
   const auto [before, after] = *r.held;
-  const QString credit = QStringLiteral("Credit %1 before, %2 after").arg(money(r.before - before), money(r.after - after));
+  const QString credit = QCoreApplication::translate("LastGames", "Credit %1 before, %2 after").arg(money(r.before - before), money(r.after - after));
   if (before == 0 && after == 0) return credit;
-  const QString held = QStringLiteral("\nHeld in the %1: ").arg(QLatin1String(r.kind == RoundRecord::Kind::card ? "gamble" : "free-spin series"));
-  if (before == after) return credit + held + QStringLiteral("%1 before and after").arg(money(before));
-  const auto amount = [&](long long v) { return v == 0 ? QStringLiteral("none") : money(v); };
-  return credit + held + QStringLiteral("%1 before, %2 after").arg(amount(before), amount(after));
+  const QString held = r.kind == RoundRecord::Kind::card ? QCoreApplication::translate("LastGames", "\nHeld in the gamble: ")
+                                                         : QCoreApplication::translate("LastGames", "\nHeld in the free-spin series: ");
+  if (before == after) return credit + held + QCoreApplication::translate("LastGames", "%1 before and after").arg(money(before));
+  const auto amount = [&](long long v) { return v == 0 ? QCoreApplication::translate("LastGames", "none") : money(v); };
+  return credit + held + QCoreApplication::translate("LastGames", "%1 before, %2 after").arg(amount(before), amount(after));
 }
 
 }  // namespace
@@ -87,7 +98,7 @@ class RecalledReels final : public QWidget {
  public:
   explicit RecalledReels(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("reels"));
-    setAccessibleName(QStringLiteral("Reels"));
+    setAccessibleName(QCoreApplication::translate("LastGames", "Reels"));
     setFixedSize(kWidth - 32, kBoxHeight);
   }
 
@@ -98,13 +109,13 @@ class RecalledReels final : public QWidget {
       QStringList symbols;
       for (int row = 1; row <= kRows; ++row)
         if (const auto s = At(reel, row)) symbols << Q(SpokenName(*s));
-      reels << QStringLiteral("reel %1: %2").arg(reel).arg(symbols.join(QStringLiteral(", ")));
+      reels << QCoreApplication::translate("LastGames", "reel %1: %2").arg(reel).arg(symbols.join(QStringLiteral(", ")));
     }
     QString described = reels.join(QStringLiteral("; "));
-    if (!round.winningLines.empty()) described += QStringLiteral("; winning lines %1 drawn").arg(Lines(Drawn()));
+    if (!round.winningLines.empty()) described += QCoreApplication::translate("LastGames", "; winning lines %1 drawn").arg(Lines(Drawn()));
     setAccessibleDescription(described);
     // Readers read names, not descriptions, in a review of the window.
-    setAccessibleName(QStringLiteral("Reels: %1").arg(described));
+    setAccessibleName(QCoreApplication::translate("LastGames", "Reels: %1").arg(described));
     update();
   }
 
@@ -168,7 +179,7 @@ class RecalledReels final : public QWidget {
     painter.setFont(Serif(9.75, true));
     painter.setPen(Qt::white);
     painter.drawText(QRect(kKeyLeft, 0, width() - kKeyLeft, kKeyRow), Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral("Winning lines"));
+                     QCoreApplication::translate("LastGames", "Winning lines"));
     for (std::size_t i = 0; i < lines.size(); ++i) {
       const QPoint at(kKeyLeft + static_cast<int>(i) / kKeyRows * kKeyColumn, (static_cast<int>(i) % kKeyRows + 1) * kKeyRow + 4);
       painter.setPen(QPen(LineColour(lines[i]), 3, Qt::SolidLine, Qt::RoundCap));
@@ -204,6 +215,20 @@ QPoint RecalledCellCentre(int reel, int row) {
   return {kMargin + (reel - 1) * (kCell + kGap) + kCell / 2, kMargin + (row - 1) * kCell + kCell / 2};
 }
 
+namespace {
+
+// A spin's first line, one message for each English form: %1 lines, %2 coins, %3 the bet.
+QString SpinHeading(const RoundRecord& r) {
+  const bool one = r.coins == 1;
+  if (r.kind == RoundRecord::Kind::spin)
+    return one ? QCoreApplication::translate("LastGames", "Spin: %1 lines x %2 coin, %3 bet")
+               : QCoreApplication::translate("LastGames", "Spin: %1 lines x %2 coins, %3 bet");
+  return one ? QCoreApplication::translate("LastGames", "Free spin: %1 lines x %2 coin, %3 bet, none taken")
+             : QCoreApplication::translate("LastGames", "Free spin: %1 lines x %2 coins, %3 bet, none taken");
+}
+
+}  // namespace
+
 QString RoundText(const RoundRecord& r, char separator) {
   const auto money = [separator](long long cents) { return Q(MoneyText(cents, separator)); };
   const int bet = r.lines * r.coins;
@@ -211,29 +236,25 @@ QString RoundText(const RoundRecord& r, char separator) {
   switch (r.kind) {
     case RoundRecord::Kind::spin:
     case RoundRecord::Kind::freeSpin:
-      text = (r.kind == RoundRecord::Kind::spin ? QStringLiteral("Spin: %1 lines x %2 coin%3, %4 bet")
-                                                : QStringLiteral("Free spin: %1 lines x %2 coin%3, %4 bet, none taken"))
-                 .arg(r.lines)
-                 .arg(r.coins)
-                 .arg(r.coins == 1 ? QString() : QStringLiteral("s"))
-                 .arg(money(bet));
-      text += r.win > 0 ? QStringLiteral("\nWon %1").arg(money(r.win)) : QStringLiteral("\nNo win");
-      if (!r.winningLines.empty()) text += QStringLiteral("; winning lines %1").arg(Lines(r.winningLines));
-      if (r.scatterPay > 0) text += QStringLiteral("; scatter pays %1").arg(money(r.scatterPay));
-      if (r.freeSpins > 0) text += QStringLiteral("\n%1 free spins awarded").arg(r.freeSpins);
+      text = SpinHeading(r).arg(r.lines).arg(r.coins).arg(money(bet));
+      text += r.win > 0 ? QCoreApplication::translate("LastGames", "\nWon %1").arg(money(r.win)) : QCoreApplication::translate("LastGames", "\nNo win");
+      if (!r.winningLines.empty()) text += QCoreApplication::translate("LastGames", "; winning lines %1").arg(Lines(r.winningLines));
+      if (r.scatterPay > 0) text += QCoreApplication::translate("LastGames", "; scatter pays %1").arg(money(r.scatterPay));
+      if (r.freeSpins > 0) text += QCoreApplication::translate("LastGames", "\n%1 free spins awarded").arg(r.freeSpins);
       break;
     case RoundRecord::Kind::card:
-      text = QStringLiteral("Gamble: %1 at risk on %2; the card was %3: %4")
-                 .arg(money(r.stake), Q(r.bet), QLatin1String(kCardNames[r.card >= 1 && r.card <= 4 ? r.card : 0]),
-                      r.won ? QStringLiteral("won") : QStringLiteral("lost"));
+      text = (r.won ? QCoreApplication::translate("LastGames", "Gamble: %1 at risk on %2; the card was %3: won")
+                    : QCoreApplication::translate("LastGames", "Gamble: %1 at risk on %2; the card was %3: lost"))
+                 .arg(money(r.stake), QCoreApplication::translate("LastGames", r.bet.c_str()),
+                      QCoreApplication::translate("LastGames", kCardNames[r.card >= 1 && r.card <= 4 ? r.card : 0]));
       break;
     case RoundRecord::Kind::race:
-      text = QStringLiteral("Jackpot race: lane %1 (%2) won %3")
+      text = QCoreApplication::translate("LastGames", "Jackpot race: lane %1 (%2) won %3")
                  .arg(r.lane)
                  .arg(Q(LanePrizeWords(r.lane)), money(r.prize));
       break;
     case RoundRecord::Kind::credit:
-      text = QStringLiteral("Credit inserted: %1").arg(money(r.after - r.before));
+      text = QCoreApplication::translate("LastGames", "Credit inserted: %1").arg(money(r.after - r.before));
       break;
   }
   return text + QLatin1Char('\n') + BalanceText(r, money);
@@ -244,7 +265,7 @@ RecallWindow::RecallWindow(std::vector<RoundRecord> rounds, char decimalSeparato
       rounds_(rounds.rbegin(), rounds.rend()),
       separator_(decimalSeparator) {
   setObjectName(QStringLiteral("lastgames"));
-  setWindowTitle(QStringLiteral("Last Games"));
+  setWindowTitle(QCoreApplication::translate("LastGames", "Last Games"));
   setAttribute(Qt::WA_DeleteOnClose);
   setFixedSize(kWidth, kHeight);
   PaintBlack(*this);
@@ -264,6 +285,7 @@ RecallWindow::RecallWindow(std::vector<RoundRecord> rounds, char decimalSeparato
   details_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   details_->setFont(Serif(11.25, false));
   details_->resize(kWidth - 32, kHeight - kDetailsTop - 52);
+  details_->move(16, kReelsTop);  // below the heading, with no game to show too
   const auto button = [this](const char* name, const QString& caption, const QString& accessible, const QString& tip,
                              int left, int width) {
     auto* b = new QPushButton(caption, this);
@@ -273,11 +295,11 @@ RecallWindow::RecallWindow(std::vector<RoundRecord> rounds, char decimalSeparato
     b->setGeometry(left, kHeight - 44, width, 30);
     return b;
   };
-  older_ = button("older", QStringLiteral("< Older"), QStringLiteral("Older game"), QStringLiteral("The game before (Left arrow)"),
+  older_ = button("older", QCoreApplication::translate("LastGames", "< Older"), QCoreApplication::translate("LastGames", "Older game"), QCoreApplication::translate("LastGames", "The game before (Left arrow)"),
                   16, 100);
-  newer_ = button("newer", QStringLiteral("Newer >"), QStringLiteral("Newer game"), QStringLiteral("The game after (Right arrow)"),
+  newer_ = button("newer", QCoreApplication::translate("LastGames", "Newer >"), QCoreApplication::translate("LastGames", "Newer game"), QCoreApplication::translate("LastGames", "The game after (Right arrow)"),
                   124, 100);
-  auto* done = button("done", QStringLiteral("Return to Game"), QStringLiteral("Return to Game"), QStringLiteral("Escape"),
+  auto* done = button("done", QCoreApplication::translate("LastGames", "Return to Game"), QCoreApplication::translate("LastGames", "Return to Game"), QCoreApplication::translate("LastGames", "Escape"),
                       kWidth - 16 - 140, 140);
   done->setDefault(true);
   connect(older_, &QPushButton::clicked, this, [this] { Show(shown_ + 1); });
@@ -307,14 +329,14 @@ void RecallWindow::Show(int index) {
   older_->setEnabled(shown_ + 1 < count);
   newer_->setEnabled(shown_ > 0);
   if (count == 0) {
-    heading_->setText(QStringLiteral("No games played yet"));
+    heading_->setText(QCoreApplication::translate("LastGames", "No games played yet"));
     details_->clear();
     reels_->hide();
     herald_->Say(heading_->text());
     return;
   }
   const RoundRecord& r = rounds_[shown_];
-  heading_->setText(QStringLiteral("Game %1 of %2, %3")
+  heading_->setText(QCoreApplication::translate("LastGames", "Game %1 of %2, %3")
                         .arg(count - shown_)
                         .arg(count)
                         .arg(QDateTime::fromSecsSinceEpoch(r.time).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))));

@@ -1,5 +1,6 @@
 #include "windows/statistics_window.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QFontMetricsF>
@@ -26,7 +27,7 @@ QString Money(long long cents, char separator) { return QString::fromStdString(M
 QString Percent(double fraction) { return QString::number(fraction * 100, 'f', 2) + QStringLiteral(" %"); }
 
 QString OneIn(double chance) {
-  return chance > 0 ? QStringLiteral("1 in %1").arg(QString::number(1 / chance, 'f', 0)) : QStringLiteral("none yet");
+  return chance > 0 ? QCoreApplication::translate("Statistics", "1 in %1").arg(QString::number(1 / chance, 'f', 0)) : QCoreApplication::translate("Statistics", "none yet");
 }
 
 }  // namespace
@@ -37,12 +38,12 @@ class BalanceChart final : public QWidget {
  public:
   BalanceChart(char separator, QWidget* parent) : QWidget(parent), separator_(separator) {
     setObjectName(QStringLiteral("chart"));
-    setAccessibleName(QStringLiteral("Balance over your play"));
+    setAccessibleName(QCoreApplication::translate("Statistics", "Balance over your play"));
   }
 
   // Readers read names, not descriptions: the figures go in both.
   void Tell(const QString& figures) {
-    setAccessibleName(QStringLiteral("Balance over your play: %1").arg(figures));
+    setAccessibleName(QCoreApplication::translate("Statistics", "Balance over your play: %1").arg(figures));
     setAccessibleDescription(figures);
   }
 
@@ -51,7 +52,7 @@ class BalanceChart final : public QWidget {
     rounds_ = series.rounds;
     update();
     if (points_.empty()) {
-      Tell(QStringLiteral("No rounds played yet"));
+      Tell(QCoreApplication::translate("Statistics", "No rounds played yet"));
       return;
     }
     // Where this sitting began, when it began after the first round.
@@ -59,8 +60,8 @@ class BalanceChart final : public QWidget {
     const auto [low, high] = std::minmax_element(points_.begin(), points_.end(),
                                                  [](const SeriesPoint& a, const SeriesPoint& b) { return a.balance < b.balance; });
     ticks_ = BalanceTicks(low->balance, high->balance);
-    Tell(QStringLiteral("%1 rounds: from %2 to %3, lowest %4, highest %5; credit inserted %6, "
-                        "jackpots won %7")
+    Tell(QCoreApplication::translate("Statistics", "%1 rounds: from %2 to %3, lowest %4, highest %5; "
+                                                   "credit inserted %6, jackpots won %7")
                                  .arg(series.rounds)
                                  .arg(Money(points_.front().balance, separator_), Money(points_.back().balance, separator_),
                                       Money(low->balance, separator_), Money(high->balance, separator_),
@@ -78,7 +79,7 @@ class BalanceChart final : public QWidget {
     painter.setFont(small);
     if (points_.empty()) {
       painter.setPen(Qt::white);
-      painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("No rounds played yet"));
+      painter.drawText(rect(), Qt::AlignCenter, QCoreApplication::translate("Statistics", "No rounds played yet"));
       return;
     }
     // The amounts' column is as wide as its longest label; the key sits above the plot.
@@ -97,15 +98,17 @@ class BalanceChart final : public QWidget {
       painter.drawText(QRectF(0, y(t) - 8, plot.left() - 6, 16), Qt::AlignRight | Qt::AlignVCenter, Money(t, separator_));
     }
     painter.drawText(QRectF(plot.left(), plot.bottom() + 4, plot.width(), 16), Qt::AlignRight,
-                     QStringLiteral("%1 rounds").arg(rounds_));
+                     QCoreApplication::translate("Statistics", "%1 rounds").arg(rounds_));
     if (sittingFrom_ > 0) {
       painter.setPen(QPen(QColor(150, 150, 255), 1, Qt::DashLine));
       painter.drawLine(QPointF(x(sittingFrom_), plot.top()), QPointF(x(sittingFrom_), plot.bottom()));
       // Named at the top, on whichever side of the line has the room.
       const double at = x(sittingFrom_);
       const bool left = at > plot.center().x();
-      painter.drawText(QRectF(left ? at - 104 : at + 4, plot.top(), 100, 16),
-                       (left ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter, QStringLiteral("this sitting"));
+      const QString sitting = QCoreApplication::translate("Statistics", "this sitting");
+      const double wide = metrics.horizontalAdvance(sitting) + 1;
+      painter.drawText(QRectF(left ? at - 4 - wide : at + 4, plot.top(), wide, 16),
+                       (left ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter, sitting);
     }
     QPainterPath line;
     std::vector<QPointF> credits, jackpots;
@@ -131,15 +134,21 @@ class BalanceChart final : public QWidget {
   }
 
  private:
+  // Each mark with its words, the second after the first's words however long.
   static void DrawKey(QPainter& painter, QPointF key) {
+    const QFontMetricsF metrics(painter.font());
+    const QString credit = QCoreApplication::translate("Statistics", "credit inserted");
+    const QString jackpot = QCoreApplication::translate("Statistics", "jackpot won");
+    const double second = std::max(110.0, 8 + metrics.horizontalAdvance(credit) + 14);
     painter.setPen(Qt::NoPen);
     painter.setBrush(kCredit);
     painter.drawPolygon(QPolygonF({key + QPointF(0, -5), key + QPointF(-4, 3), key + QPointF(4, 3)}));
     painter.setBrush(kJackpot);
-    painter.drawEllipse(key + QPointF(110, 0), 4, 4);
+    painter.drawEllipse(key + QPointF(second, 0), 4, 4);
     painter.setPen(Qt::white);
-    painter.drawText(QRectF(key.x() + 8, key.y() - 8, 100, 16), Qt::AlignVCenter, QStringLiteral("credit inserted"));
-    painter.drawText(QRectF(key.x() + 118, key.y() - 8, 100, 16), Qt::AlignVCenter, QStringLiteral("jackpot won"));
+    painter.drawText(QRectF(key.x() + 8, key.y() - 8, second - 10, 16), Qt::AlignVCenter, credit);
+    painter.drawText(QRectF(key.x() + second + 8, key.y() - 8, metrics.horizontalAdvance(jackpot) + 1, 16),
+                     Qt::AlignVCenter, jackpot);
   }
 
   char separator_;
@@ -168,51 +177,57 @@ std::vector<long long> BalanceTicks(long long low, long long high) {
 
 std::vector<FigureRow> FigureRows(const Measured& m) {
   const auto range = [](const Band& b) {
-    return b.known ? Percent(b.low) + QStringLiteral(" to ") + Percent(b.high) : QString();
+    return b.known ? QCoreApplication::translate("Statistics", "%1 to %2").arg(Percent(b.low), Percent(b.high)) : QString();
   };
   // A chance's range, as 1 in N: the higher chance gives the smaller N.
   const auto oneInRange = [](const Band& b) {
     if (!b.known) return QString();
-    return QStringLiteral("%1 to %2").arg(OneIn(b.high), b.low > 0 ? OneIn(b.low) : QStringLiteral("never"));
+    return QCoreApplication::translate("Statistics", "%1 to %2").arg(OneIn(b.high), b.low > 0 ? OneIn(b.low) : QCoreApplication::translate("Statistics", "never"));
   };
   return {
-      {QStringLiteral("Return, base game"), Percent(m.baseReturn), Percent(m.base.exact), range(m.base)},
-      {QStringLiteral("Return, free spins"), Percent(m.freeReturn), Percent(m.free.exact), QString()},
-      {QStringLiteral("Return, jackpot race"), Percent(m.raceReturn), Percent(m.race.exact), QString()},
-      {QStringLiteral("Return in all"), Percent(m.totalReturn), Percent(m.total.exact), range(m.total)},
-      {QStringLiteral("Spins that win"), Percent(m.hitFrequency), Percent(m.hit.exact), range(m.hit)},
-      {QStringLiteral("Free spins won"), OneIn(m.triggers), OneIn(m.trigger.exact), oneInRange(m.trigger)},
+      {QCoreApplication::translate("Statistics", "Return, base game"), Percent(m.baseReturn), Percent(m.base.exact), range(m.base)},
+      {QCoreApplication::translate("Statistics", "Return, free spins"), Percent(m.freeReturn), Percent(m.free.exact), QString()},
+      {QCoreApplication::translate("Statistics", "Return, jackpot race"), Percent(m.raceReturn), Percent(m.race.exact), QString()},
+      {QCoreApplication::translate("Statistics", "Return in all"), Percent(m.totalReturn), Percent(m.total.exact), range(m.total)},
+      {QCoreApplication::translate("Statistics", "Spins that win"), Percent(m.hitFrequency), Percent(m.hit.exact), range(m.hit)},
+      {QCoreApplication::translate("Statistics", "Free spins won"), OneIn(m.triggers), OneIn(m.trigger.exact), oneInRange(m.trigger)},
   };
 }
 
 QString FootnoteText(const Measured& m) {
-  QStringList levels;
+  QString levels;
   for (int level : m.levels) {
-    const QString name = QString::fromStdString(PayoutLevelName(level));
-    levels << (name.startsWith(QStringLiteral("payout level")) ? name
-                                                               : QStringLiteral("%1 (payout level %2)").arg(name).arg(level));
+    // A named level is called as its OPTIONS button is.
+    const std::string name = PayoutLevelName(level);
+    const QString named = name.starts_with("payout level")
+                              ? QCoreApplication::translate("Statistics", "payout level %1").arg(level)
+                              : QCoreApplication::translate("Statistics", "%1 (payout level %2)")
+                                    .arg(QCoreApplication::translate("Options", name.c_str()))
+                                    .arg(level);
+    levels = levels.isEmpty() ? named : QCoreApplication::translate("Statistics", "%1 and %2").arg(levels, named);
   }
-  const QString at = levels.isEmpty() ? QString() : QStringLiteral(" at ") + levels.join(QStringLiteral(" and "));
-  return QStringLiteral("Exact: the machine's average for the lines you played%1, the race's pools at their "
-                        "long-run size. Over that many spins, 99 players in 100 measure within the range; over "
-                        "short play most measure below the average, a few far above it.")
+  const QString at = levels.isEmpty() ? QString() : QCoreApplication::translate("Statistics", " at %1").arg(levels);
+  return QCoreApplication::translate("Statistics",
+                                     "Exact: the machine's average for the lines you played%1, the race's pools at "
+                                     "their long-run size. Over that many spins, 99 players in 100 measure within the "
+                                     "range; over short play most measure below the average, a few far above it.")
       .arg(at);
 }
 
 QString SittingText(const Sitting& sitting, char separator) {
   const long long minutes = sitting.seconds / 60;
-  const QString length = minutes >= 60 ? QStringLiteral("%1 h %2 min").arg(minutes / 60).arg(minutes % 60, 2, 10, QLatin1Char('0'))
-                                       : QStringLiteral("%1 min").arg(minutes);
-  const QString net = sitting.net >= 0 ? QStringLiteral("won %1").arg(Money(sitting.net, separator))
-                                       : QStringLiteral("lost %1").arg(Money(-sitting.net, separator));
-  return QStringLiteral("This sitting: %1 played, %2").arg(length, net);
+  const QString length = minutes >= 60 ? QCoreApplication::translate("Statistics", "%1 h %2 min").arg(minutes / 60).arg(minutes % 60, 2, 10, QLatin1Char('0'))
+                                       : QCoreApplication::translate("Statistics", "%1 min").arg(minutes);
+  return sitting.net >= 0
+             ? QCoreApplication::translate("Statistics", "This sitting: %1 played, won %2").arg(length, Money(sitting.net, separator))
+             : QCoreApplication::translate("Statistics", "This sitting: %1 played, lost %2").arg(length, Money(-sitting.net, separator));
 }
 
 StatisticsWindow::StatisticsWindow(const Series& series, const Measured& measured, const Sitting& sitting, char separator)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       separator_(separator) {
   setObjectName(QStringLiteral("statistics"));
-  setWindowTitle(QStringLiteral("Statistics"));
+  setWindowTitle(QCoreApplication::translate("Statistics", "Statistics"));
   setAttribute(Qt::WA_DeleteOnClose);
   setFixedSize(640, 520);
   PaintBlack(*this);
@@ -236,10 +251,11 @@ StatisticsWindow::StatisticsWindow(const Series& series, const Measured& measure
   };
   QFont header = font();
   header.setBold(true);
-  const char* headings[] = {"", "Measured", "Exact", "99 in 100 players"};
+  const char* headings[] = {"", QT_TRANSLATE_NOOP("Statistics", "Measured"), QT_TRANSLATE_NOOP("Statistics", "Exact"),
+                            QT_TRANSLATE_NOOP("Statistics", "99 in 100 players")};
   for (int c = 1; c < 4; ++c) {
     QLabel* label = cell(0, c);
-    label->setText(QLatin1String(headings[c]));
+    label->setText(QCoreApplication::translate("Statistics", headings[c]));
     label->setFont(header);
   }
   const std::vector<FigureRow> rows = FigureRows(measured);
@@ -259,9 +275,9 @@ StatisticsWindow::StatisticsWindow(const Series& series, const Measured& measure
   note_->setPalette(grey);
   sitting_ = new QLabel(this);
   sitting_->setObjectName(QStringLiteral("sitting"));
-  sitting_->setGeometry(16, 480, 440, 28);
+  sitting_->setGeometry(16, 480, 480, 28);  // up to the button, for the longer languages
   sitting_->setFont(bold);
-  auto* done = new QPushButton(QStringLiteral("Return to Game"), this);
+  auto* done = new QPushButton(QCoreApplication::translate("Statistics", "Return to Game"), this);
   done->setGeometry(504, 480, 120, 28);
   done->setDefault(true);
   connect(done, &QPushButton::clicked, this, &QWidget::close);
@@ -273,7 +289,7 @@ StatisticsWindow::StatisticsWindow(const Series& series, const Measured& measure
 
 void StatisticsWindow::Refresh(const Series& series, const Measured& measured, const Sitting& sitting) {
   rounds_ = series.rounds;
-  heading_->setText(QStringLiteral("Your play: %1 paid spins").arg(measured.spins));
+  heading_->setText(QCoreApplication::translate("Statistics", "Your play: %1 paid spins").arg(measured.spins));
   chart_->Set(series, sitting.rounds);
   const std::vector<FigureRow> rows = FigureRows(measured);
   for (std::size_t i = 0; i < rows.size() && i < figures_.size(); ++i) {
@@ -281,9 +297,9 @@ void StatisticsWindow::Refresh(const Series& series, const Measured& measured, c
     figures_[i].exact->setText(rows[i].exact);
     figures_[i].range->setText(rows[i].range);
     // A reader reads each figure with its row and column, the figure included.
-    figures_[i].measured->setAccessibleName(QStringLiteral("%1, measured: %2").arg(rows[i].name, rows[i].measured));
-    figures_[i].exact->setAccessibleName(QStringLiteral("%1, exact: %2").arg(rows[i].name, rows[i].exact));
-    figures_[i].range->setAccessibleName(QStringLiteral("%1, 99 in 100 players between: %2").arg(rows[i].name, rows[i].range));
+    figures_[i].measured->setAccessibleName(QCoreApplication::translate("Statistics", "%1, measured: %2").arg(rows[i].name, rows[i].measured));
+    figures_[i].exact->setAccessibleName(QCoreApplication::translate("Statistics", "%1, exact: %2").arg(rows[i].name, rows[i].exact));
+    figures_[i].range->setAccessibleName(QCoreApplication::translate("Statistics", "%1, 99 in 100 players between: %2").arg(rows[i].name, rows[i].range));
     figures_[i].range->setVisible(!rows[i].range.isEmpty());
   }
   note_->setText(FootnoteText(measured));

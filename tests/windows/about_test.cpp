@@ -1,15 +1,14 @@
 // The about window and the popup with the platform replaced: no link really
 // opens, no network is asked and no box waits for a click.
-#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-#include <QStyleOptionButton>
 #include <QTest>
 #include <QTranslator>
 #include <memory>
 
 #include "rules/random.h"
 #include "tests/players/memory_store.h"
+#include "tests/windows/text_room.h"
 #include "ui/game.h"
 #include "windows/popup.h"
 #include "windows/aboutwindow.h"
@@ -237,7 +236,7 @@ class AboutTest : public QObject {
   }
 
   // In every language each label's and button's words fit the room they
-  // have, by the fonts' own metrics.
+  // have, by the fonts' own metrics, and keep clear of each other.
   void wordsFitInEveryLanguage_data() {
     QTest::addColumn<QString>("qm");  // none: English
     QTest::newRow("en") << QString();
@@ -256,26 +255,9 @@ class AboutTest : public QObject {
     auto about = std::make_unique<AboutWindow>(fake_.MakeWeb());
     about->show();
     QVERIFY(QTest::qWaitForWindowExposed(about.get()));
-    int checked = 0;
-    for (QLabel* label : about->findChildren<QLabel*>()) {
-      const QSize needs = label->sizeHint(), has = label->size();
-      QVERIFY2(needs.width() <= has.width() && needs.height() <= has.height(),
-               qPrintable(QStringLiteral("%1 \"%2\" needs %3x%4, has %5x%6")
-                              .arg(label->objectName(), label->text())
-                              .arg(needs.width()).arg(needs.height()).arg(has.width()).arg(has.height())));
-      ++checked;
-    }
-    for (QPushButton* button : about->findChildren<QPushButton*>()) {
-      QStyleOptionButton option;
-      option.initFrom(button);
-      const QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-      const int needs = button->fontMetrics().horizontalAdvance(button->text());
-      QVERIFY2(needs <= room.width(), qPrintable(QStringLiteral("%1 \"%2\" needs %3, has %4")
-                                                     .arg(button->objectName(), button->text())
-                                                     .arg(needs).arg(room.width())));
-      ++checked;
-    }
-    QCOMPARE(checked, 6);  // four labels, two buttons
+    const tavvy::testing::TextFaults found = tavvy::testing::FindTextFaults(*about);
+    QVERIFY2(found.faults.isEmpty(), qPrintable(found.faults.join(u'\n')));
+    QCOMPARE(found.checked, 6);  // four labels, two buttons
     about.reset();
     QCoreApplication::removeTranslator(&translator);
   }

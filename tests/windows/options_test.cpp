@@ -9,14 +9,12 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QRadioButton>
-#include <QStyle>
-#include <QStyleOptionButton>
 #include <QTest>
-#include <set>
 #include <utility>
 
 #include "tests/players/game_fixture.h"
 #include "tests/support/qt_app.h"
+#include "tests/windows/text_room.h"
 #include "windows/options_window.h"
 
 namespace tavvy {
@@ -419,40 +417,12 @@ TEST_F(OptionsWindowTest, ClosingHandsBackToTheMainWindow) {
 
 // ---- the window's layout, at 1x and on a dense screen (QT_SCALE_FACTOR) ----
 
-// The room a control's text has and the room it needs, by the style's and
-// the fonts' own metrics: a label's frame, margin and indent (its size hint,
-// or its lines at the width it has when it wraps), a radio button's text
-// beside its indicator and spacing.
-struct Room {
-  QSize has, needs;
+// The controls laid one over the other on purpose.
+const testing::LaidOver kLaidOver = {
+    {"fastslow", "speedlab"},      // the chosen speed covers the hint
+    {"sounds1", "sounds2"},        // OFF's ground tucks under ON, as it always did
+    {"Amtpayout1", "Amtpayout2"},  // Loose's ground ends a pixel into the next
 };
-Room RoomOf(QWidget* w) {
-  if (auto* label = qobject_cast<QLabel*>(w)) {
-    if (label->wordWrap()) return {label->size(), {label->width(), label->heightForWidth(label->width())}};
-    return {label->size(), label->sizeHint()};
-  }
-  auto* button = static_cast<QRadioButton*>(w);
-  QStyleOptionButton option;
-  option.initFrom(button);
-  option.text = button->text();
-  const QRect text = button->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, button);
-  return {text.size(), button->fontMetrics().size(Qt::TextShowMnemonic, button->text())};
-}
-
-// The controls with a text of their own: the picture buttons draw their
-// own face, and their text only names them.
-std::vector<QWidget*> Captioned(QWidget& window) {
-  std::vector<QWidget*> found;
-  for (QWidget* w : window.findChildren<QWidget*>())
-    if (w->isVisible() && (qobject_cast<QLabel*>(w) || qobject_cast<QRadioButton*>(w))) found.push_back(w);
-  return found;
-}
-
-std::string Name(const QWidget* w) { return w->objectName().toStdString(); }
-std::string Shown(QWidget* w) {
-  if (auto* label = qobject_cast<QLabel*>(w)) return label->text().toStdString();
-  return static_cast<QAbstractButton*>(w)->text().toStdString();
-}
 
 // Run again under QT_SCALE_FACTOR=2, where the fonts are drawn at twice the pixels.
 using OptionsLayout = OptionsWindowTest;
@@ -473,13 +443,9 @@ TEST_F(OptionsLayout, EveryCaptionFitsItsControl) {
     p_ = Played();
     Open();
     for (const std::string& name : c.clicks) Click(QString::fromStdString(name));
-    const std::vector<QWidget*> controls = Captioned(*window_);
-    EXPECT_GE(controls.size(), 30u);
-    for (QWidget* w : controls) {
-      const Room room = RoomOf(w);
-      EXPECT_LE(room.needs.width(), room.has.width()) << Name(w) << " \"" << Shown(w) << "\"";
-      EXPECT_LE(room.needs.height(), room.has.height()) << Name(w) << " \"" << Shown(w) << "\"";
-    }
+    const testing::TextFaults found = testing::FindTextFaults(*window_, kLaidOver);
+    EXPECT_GE(found.checked, 30);
+    EXPECT_TRUE(found.faults.isEmpty()) << found.faults.join(u"\n").toStdString();
     delete window_.data();
   }
 }
@@ -488,31 +454,12 @@ TEST_F(OptionsLayout, EveryCaptionFitsItsControl) {
 // the pairs laid one over the other on purpose may meet.
 TEST_F(OptionsLayout, ControlsKeepApart) {
   constexpr int kApart = 2;  // pixels between neighbours, at least
-  const std::set<std::pair<std::string, std::string>> kLaidOver = {
-      {"fastslow", "speedlab"},      // the chosen speed covers the hint
-      {"sounds1", "sounds2"},        // OFF's ground tucks under ON, as it always did
-      {"Amtpayout1", "Amtpayout2"},  // Loose's ground ends a pixel into the next
-  };
   p_ = Played();
   Open();
   // The prompt stays left of the name box, with room between them.
   EXPECT_LE(Find("lblplayername")->geometry().right() + kApart, Find("player1")->x() - 1);
-  for (QWidget* parent : window_->findChildren<QWidget*>()) {
-    std::vector<QWidget*> shown;
-    for (QWidget* w : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-      if (w->isVisible()) shown.push_back(w);
-    for (std::size_t i = 0; i < shown.size(); ++i) {
-      EXPECT_TRUE(parent->rect().contains(shown[i]->geometry())) << Name(shown[i]) << " in " << Name(parent);
-      for (std::size_t j = i + 1; j < shown.size(); ++j) {
-        auto pair = std::make_pair(Name(shown[i]), Name(shown[j]));
-        if (pair.first > pair.second) std::swap(pair.first, pair.second);
-        if (kLaidOver.contains(pair)) continue;
-        const QRect around = shown[i]->geometry().marginsAdded(QMargins(kApart, kApart, kApart, kApart));
-        EXPECT_FALSE(around.intersects(shown[j]->geometry()))
-            << pair.first << " and " << pair.second << " are less than " << kApart << " px apart";
-      }
-    }
-  }
+  const testing::TextFaults found = testing::FindTextFaults(*window_, kLaidOver, kApart);
+  EXPECT_TRUE(found.faults.isEmpty()) << found.faults.join(u"\n").toStdString();
 }
 
 }  // namespace

@@ -68,7 +68,7 @@
     <name>Payout</name>
     <message>
         <source>Dream Machine !!</source>
-        <translation>Traummaschine !!</translation>
+        <translation>Traumautomat !!</translation>
     </message>
     <message>
         <source>Loose</source>

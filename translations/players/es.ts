@@ -68,7 +68,7 @@
     <name>Payout</name>
     <message>
         <source>Dream Machine !!</source>
-        <translation>¡¡Máquina de ensueño!!</translation>
+        <translation>¡¡Un sueño!!</translation>
     </message>
     <message>
         <source>Loose</source>
