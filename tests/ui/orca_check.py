@@ -59,10 +59,10 @@ WORDS = {
                     ('Gewinnplan', 'Zurück'), ('Gewinnlinien', 'Zurück zum Spiel')],
         'pays': r'Gewinnplan, Münzen pro gesetzter Münze auf einer Linie\. K: 3 zahlen 15',
         'line 1': r'Linie 1: Mitte, Mitte, Mitte, Mitte, Mitte\.', 'line 2': r'Linie 2: oben, oben',
-        'round': r'Spiel \d+ von \d+, .*Guthaben \$ [\d,]+ vorher',
-        'limits': 'Auto-Limits', 'limits open': r'Stoppen nach', 'ten spins': r'10 Spiele\.?$',
+        'round': r'Spiel \d+ von \d+, .*Guthaben vorher \$ [\d,]+, nachher',
+        'limits': 'Auto-Limits', 'limits open': r'Stopp nach', 'ten spins': r'10 Drehungen\.?$',
         'auto on': 'Autoplay an', 'first notice': r'^BITTE LESEN Solange Autoplay läuft', 'auto off': r'Autoplay aus',
-        'limit met': 'Autoplay gestoppt nach 10 Spielen, wie von Ihnen eingestellt',
+        'limit met': 'Autoplay gestoppt nach 10 Drehungen, wie von Ihnen eingestellt',
         'notice end': 'Diese Meldung erscheint nicht noch einmal',
     },
 }

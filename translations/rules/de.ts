@@ -9,11 +9,11 @@
     </message>
     <message>
         <source>after %1 spin</source>
-        <translation>nach %1 Spiel</translation>
+        <translation>nach %1 Drehung</translation>
     </message>
     <message>
         <source>after %1 spins</source>
-        <translation>nach %1 Spielen</translation>
+        <translation>nach %1 Drehungen</translation>
     </message>
     <message>
         <source>once the balance falls by %1</source>
@@ -33,11 +33,11 @@
     </message>
     <message>
         <source>Autoplay stopped after %1 spin, the limit you set.</source>
-        <translation>Autoplay gestoppt nach %1 Spiel, wie von Ihnen eingestellt.</translation>
+        <translation>Autoplay gestoppt nach %1 Drehung, wie von Ihnen eingestellt.</translation>
     </message>
     <message>
         <source>Autoplay stopped after %1 spins, the limit you set.</source>
-        <translation>Autoplay gestoppt nach %1 Spielen, wie von Ihnen eingestellt.</translation>
+        <translation>Autoplay gestoppt nach %1 Drehungen, wie von Ihnen eingestellt.</translation>
     </message>
     <message>
         <source>Autoplay stopped: the balance fell by %1 since it began, reaching your limit of %2.</source>
