@@ -70,11 +70,11 @@ JUEGO</translation>
     </message>
     <message>
         <source>AUTO ON</source>
-        <translation>AUTO SÍ</translation>
+        <translation>ACTIVAR AUTO</translation>
     </message>
     <message>
         <source>AUTO OFF</source>
-        <translation>AUTO NO</translation>
+        <translation>PARAR AUTO</translation>
     </message>
     <message>
         <source>HA!</source>

@@ -52,11 +52,11 @@
     </message>
     <message>
         <source>Autoplay on</source>
-        <translation>Juego automático sí</translation>
+        <translation>Activar juego automático</translation>
     </message>
     <message>
         <source>Autoplay off</source>
-        <translation>Juego automático no</translation>
+        <translation>Parar juego automático</translation>
     </message>
     <message>
         <source>Play 1 line</source>
