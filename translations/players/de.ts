@@ -72,7 +72,7 @@
     </message>
     <message>
         <source>Loose</source>
-        <translation>Großzügig</translation>
+        <translation>Locker</translation>
     </message>
     <message>
         <source>Realistic</source>

@@ -72,7 +72,7 @@
     </message>
     <message>
         <source>Loose</source>
-        <translation>Generosa</translation>
+        <translation>Suelta</translation>
     </message>
     <message>
         <source>Realistic</source>

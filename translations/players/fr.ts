@@ -72,7 +72,7 @@
     </message>
     <message>
         <source>Loose</source>
-        <translation>Généreuse</translation>
+        <translation>Souple</translation>
     </message>
     <message>
         <source>Realistic</source>

@@ -528,7 +528,7 @@ Ein SSL-Zertifikat schützt vertrauliche Angaben, die Sie dort eingeben, auf dem
     </message>
     <message>
         <source>Loose</source>
-        <translation>Großzügig</translation>
+        <translation>Locker</translation>
     </message>
     <message>
         <source>Dream Machine !!</source>

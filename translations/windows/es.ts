@@ -528,7 +528,7 @@ Un certificado SSL protege los datos confidenciales que introduzca en ese sitio 
     </message>
     <message>
         <source>Loose</source>
-        <translation>Generosa</translation>
+        <translation>Suelta</translation>
     </message>
     <message>
         <source>Dream Machine !!</source>

@@ -528,7 +528,7 @@ Un certificat SSL protège les informations sensibles que vous saisissez sur ce 
     </message>
     <message>
         <source>Loose</source>
-        <translation>Généreuse</translation>
+        <translation>Souple</translation>
     </message>
     <message>
         <source>Dream Machine !!</source>
