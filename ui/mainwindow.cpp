@@ -14,6 +14,7 @@
 #include <cmath>
 
 #include "assets/pictures/pictures.h"
+#include "assets/translations/language.h"
 #include "rules/machine.h"
 #include "ui/items.h"
 #include "ui/layout.h"
@@ -77,6 +78,15 @@ void ScaleFont(QLabel* label, double scale) {
   label->setFont(font);
 }
 
+// The entries above the side menu, top down.
+constexpr struct {
+  const char* picture;
+  const char* name;
+  int top;
+} kMenuEntries[] = {{"lastgames", QT_TRANSLATE_NOOP("Controls", "Last games"), 4},
+                 {"autolimits", QT_TRANSLATE_NOOP("Controls", "Autoplay limits"), 42},
+                 {"statistics", QT_TRANSLATE_NOOP("Controls", "Statistics"), 80}};
+
 QString NoMoney() {
   return QCoreApplication::translate(
       "Credit", "Not enough credit for this bet !, reduce your bet or click the \"Insert Credit Button\" for more credit.");
@@ -97,6 +107,7 @@ MainWindow::MainWindow() {
   setFont(FontOf(Face::Window));
   // The window itself may hold the focus, before the player's first Tab.
   setFocusPolicy(Qt::ClickFocus);
+  shownIn_ = LanguageInUse();
   Build();
   WireActions();
   DriveLoop();
@@ -118,11 +129,9 @@ void MainWindow::Build() {
     const bool sized = row.kind != Kind::AutoLabel && row.kind != Kind::Line;
     const int h = row.kind == Kind::FitLabel ? QFontMetrics(FontOf(row.face)).height() : sized ? Px(row.h) : 0;
     Place(w, QRect(Px(row.x), Px(row.y), sized ? Px(row.w) : 0, h));
-    if (*row.tooltip) w->setToolTip(QCoreApplication::translate("Tooltips", row.tooltip));
     if (row.ref.id == C::Line1)
       static_cast<LineItem*>(w)->SetLine(QLine(Px(kStartLine.x1), Px(kStartLine.y1), Px(kStartLine.x2), Px(kStartLine.y2)),
                                          QApplication::palette("QMenu").color(QPalette::Window));
-    if (const char* name = AccessibleName(row.ref)) w->setAccessibleName(QCoreApplication::translate("Controls", name));
     w->setVisible(row.visible);
   }
   sound_ = new SoundButton(this);
@@ -143,28 +152,45 @@ void MainWindow::Build() {
   BuildMoreMenu();
   OrderTabs();
   BuildSpeech();
+  NameControls();
   Relayout();
+}
+
+void MainWindow::NameControls() {
+  for (const ControlRow& row : Layout()) {
+    QWidget* w = Widget(row.ref);
+    if (*row.tooltip) w->setToolTip(QCoreApplication::translate("Tooltips", row.tooltip));
+    if (const char* name = AccessibleName(row.ref)) w->setAccessibleName(QCoreApplication::translate("Controls", name));
+    if (row.kind == Kind::Message) static_cast<QLabel*>(w)->setText(NoMoney());
+  }
+  const auto entries = moreMenu_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+  for (qsizetype i = 0; i < entries.size(); ++i)
+    entries[i]->setAccessibleName(QCoreApplication::translate("Controls", kMenuEntries[i].name));
+  for (int r = 1; r <= kReels; ++r)
+    Widget({C::Picture, r})->setAccessibleName(QCoreApplication::translate("Speech", "Reel %1").arg(r));
+}
+
+void MainWindow::Retranslate() {
+  shownIn_ = LanguageInUse();
+  NameControls();
+  for (QWidget* w : findChildren<QWidget*>())
+    if (auto* item = dynamic_cast<PictureItem*>(w)) item->Reload();
+  update();  // the background
+  MarkLimits();
+  if (return_->isVisible() && returnText) return_->setText(returnText());
 }
 
 void MainWindow::BuildMoreMenu() {
   moreMenu_ = new PictureItem(this, false, QColor(Qt::black));
   moreMenu_->hide();
   Place(moreMenu_, QRect(kMoreMenu[0], kMoreMenu[1], kMoreMenu[2], kMoreMenu[3]));
-  const struct {
-    const char* picture;
-    const char* name;
-    std::function<void()>* open;
-    int top;
-  } entries[] = {{"lastgames", QT_TRANSLATE_NOOP("Controls", "Last games"), &onLastGames, 4},
-                 {"autolimits", QT_TRANSLATE_NOOP("Controls", "Autoplay limits"), &onAutoplayLimits, 42},
-                 {"statistics", QT_TRANSLATE_NOOP("Controls", "Statistics"), &onStatistics, 80}};
-  for (const auto& entry : entries) {
+  std::function<void()>* const opens[] = {&onLastGames, &onAutoplayLimits, &onStatistics};
+  for (std::size_t i = 0; i < std::size(kMenuEntries); ++i) {
     auto* button = new PictureButton(moreMenu_, ButtonKind::click);
-    button->SetPicture(QLatin1String(entry.picture));
-    button->setAccessibleName(QCoreApplication::translate("Controls", entry.name));
-    Place(button, QRect(5, entry.top, 107, 38));
+    button->SetPicture(QLatin1String(kMenuEntries[i].picture));
+    Place(button, QRect(5, kMenuEntries[i].top, 107, 38));
     // Entries of the menu that leave the game, as ABOUT does: not in a spin.
-    button->click = [this, open = entry.open] {
+    button->click = [this, open = opens[i]] {
       Act([this, open] {
         if (!machine_->May(Input::About)) return;
         machine_->CloseSideMenu();
@@ -244,7 +270,6 @@ QWidget* MainWindow::Create(const ControlRow& row, QWidget* parent) {
         label->setPalette(QPalette(QColor(192, 192, 192)));
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignCenter);
-        label->setText(NoMoney());
       }
       label->setProperty(kAutoSize, row.kind == Kind::AutoLabel);
       label->setProperty(kFit, row.kind == Kind::FitLabel);
@@ -561,6 +586,8 @@ void MainWindow::changeEvent(QEvent* e) {
   if (e->type() == QEvent::ActivationChange && isActiveWindow() && !ShutDown()) {
     if (onActivate) onActivate();
   }
+  // Qt tells of each translator taken out or put in: one switch, one pass.
+  if (e->type() == QEvent::LanguageChange && shownIn_ != LanguageInUse()) Retranslate();
 }
 
 // Pointer moves: over MENU it opens the side menu, over the bare window it

@@ -107,6 +107,12 @@ class MainWindow final : public QWidget, public Controls {
   static int Key(ControlRef c) { return static_cast<int>(c.id) * 64 + c.index; }
   void Build();
   void BuildMoreMenu();
+  // The words the window's tables give its controls (names, tooltips, the
+  // no-credit message), in the language in use.
+  void NameControls();
+  // After a switch of language at rest: every word and captioned picture on
+  // view anew; money, bets and play stay as they are.
+  void Retranslate();
   // Every control keeps where it stands in the designed scene; Apply puts it
   // there at the current scale, Relayout puts them all.
   void Place(QWidget* w, const QRect& logical);
@@ -169,6 +175,7 @@ class MainWindow final : public QWidget, public Controls {
   void SayLine(int line);
 
   Machine* machine_ = nullptr;
+  QString shownIn_;  // the language of the texts and pictures on view
   std::map<int, QWidget*> widgets_;
   mutable GameLoop loop_;
   QTimer wake_;

@@ -82,7 +82,6 @@ void MainWindow::BuildSpeech() {
   // Messages of one moment are said as one, so none cuts another short.
   say_.setSingleShot(true);
   connect(&say_, &QTimer::timeout, this, [this] { SayNow(); });
-  for (int r = 1; r <= kReels; ++r) Widget({C::Picture, r})->setAccessibleName(QCoreApplication::translate("Speech", "Reel %1").arg(r));
 }
 
 void MainWindow::Say(const QString& line) {
