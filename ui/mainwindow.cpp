@@ -78,20 +78,6 @@ void ScaleFont(QLabel* label, double scale) {
   label->setFont(font);
 }
 
-// The entries above the side menu, top down.
-constexpr struct {
-  const char* picture;
-  const char* name;
-  int top;
-} kMenuEntries[] = {{"lastgames", QT_TRANSLATE_NOOP("Controls", "Last games"), 4},
-                 {"autolimits", QT_TRANSLATE_NOOP("Controls", "Autoplay limits"), 42},
-                 {"statistics", QT_TRANSLATE_NOOP("Controls", "Statistics"), 80}};
-
-QString NoMoney() {
-  return QCoreApplication::translate(
-      "Credit", "Not enough credit for this bet !, reduce your bet or click the \"Insert Credit Button\" for more credit.");
-}
-
 }  // namespace
 
 MainWindow::MainWindow() {
@@ -154,30 +140,6 @@ void MainWindow::Build() {
   BuildSpeech();
   NameControls();
   Relayout();
-}
-
-void MainWindow::NameControls() {
-  for (const ControlRow& row : Layout()) {
-    QWidget* w = Widget(row.ref);
-    if (*row.tooltip) w->setToolTip(QCoreApplication::translate("Tooltips", row.tooltip));
-    if (const char* name = AccessibleName(row.ref)) w->setAccessibleName(QCoreApplication::translate("Controls", name));
-    if (row.kind == Kind::Message) static_cast<QLabel*>(w)->setText(NoMoney());
-  }
-  const auto entries = moreMenu_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-  for (qsizetype i = 0; i < entries.size(); ++i)
-    entries[i]->setAccessibleName(QCoreApplication::translate("Controls", kMenuEntries[i].name));
-  for (int r = 1; r <= kReels; ++r)
-    Widget({C::Picture, r})->setAccessibleName(QCoreApplication::translate("Speech", "Reel %1").arg(r));
-}
-
-void MainWindow::Retranslate() {
-  shownIn_ = LanguageInUse();
-  NameControls();
-  for (QWidget* w : findChildren<QWidget*>())
-    if (auto* item = dynamic_cast<PictureItem*>(w)) item->Reload();
-  update();  // the background
-  MarkLimits();
-  if (return_->isVisible() && returnText) return_->setText(returnText());
 }
 
 void MainWindow::BuildMoreMenu() {
