@@ -374,15 +374,20 @@ void MainWindow::SetText(ControlRef c, const std::string& text) {
   const QString q = QString::fromStdString(text);
   if (auto* label = qobject_cast<QLabel*>(w)) {
     if (label->text() != q) {
-      label->setText(q);
-      // Self-sizing labels grow to the right from their left edge.
-      if (label->property(kAutoSize).toBool()) label->adjustSize();
-      if (label->property(kFit).toBool()) ScaleFont(label, scale_);
+      ShowText(label, q);
+      if (c.id == C::labwin) KeepStatus(q);
     }
     Spoke(c, w, q);
   } else if (auto* button = qobject_cast<QPushButton*>(w)) {
     button->setText(q);
   }
+}
+
+void MainWindow::ShowText(QLabel* label, const QString& text) {
+  label->setText(text);
+  // Self-sizing labels grow to the right from their left edge.
+  if (label->property(kAutoSize).toBool()) label->adjustSize();
+  if (label->property(kFit).toBool()) ScaleFont(label, scale_);
 }
 
 void MainWindow::SetTextColor(ControlRef c, Rgb colour) {

@@ -162,6 +162,13 @@ class MainWindow final : public QWidget, public Controls {
   // Screen readers (speech.cpp).
   void BuildSpeech();
   void Spoke(ControlRef c, QWidget* w, const QString& text);
+  // A labelled control's name: its caption, with the value it shows.
+  void NameValue(ControlRef c, QWidget* w, const QString& text);
+  // A label's new text, sized or fitted as the label wants.
+  void ShowText(QLabel* label, const QString& text);
+  // Which of the status line's words it shows, if any, to say again in
+  // another language.
+  void KeepStatus(const QString& text);
   void DescribeReels();
   void Announce();
   // Says a line through the notification, with any other of the same moment.
@@ -176,6 +183,7 @@ class MainWindow final : public QWidget, public Controls {
 
   Machine* machine_ = nullptr;
   QString shownIn_;  // the language of the texts and pictures on view
+  const char* statusWords_ = nullptr;  // the status line's, in English
   std::map<int, QWidget*> widgets_;
   mutable GameLoop loop_;
   QTimer wake_;

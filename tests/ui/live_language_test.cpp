@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QImage>
+#include <QLabel>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -70,6 +71,10 @@ class LiveLanguageTest : public QObject {
     const bool english = code == QLatin1String("en");
     QCOMPARE(Bet() == betAtStart_, english);
     QCOMPARE(W({Ctl::betperline, 1})->accessibleName() == QLatin1String("Bet 1 coin per line"), english);
+    // The status line's words of the last round, and a meter's name with its value.
+    QCOMPARE(static_cast<QLabel*>(W({Ctl::labwin}))->text() == QLatin1String("No Win"), english);
+    QVERIFY2(W({Ctl::lbltotallast})->accessibleName().endsWith(QLatin1String("$1.25")),
+             qPrintable(W({Ctl::lbltotallast})->accessibleName()));
     QCOMPARE(Row()->accessibleName(), english ? QStringLiteral("Language") : code + QStringLiteral(": Language"));
     QCOMPARE(Row()->itemText(0).startsWith(code + QLatin1String(": ")), !english);
   }
@@ -86,6 +91,7 @@ class LiveLanguageTest : public QObject {
     betAtStart_ = Bet();
     game_->machine.p.bank = 1234;
     game_->machine.BetperlineDown(3);
+    game_->window.SetText({Ctl::labwin}, "No Win");  // as a lost spin leaves it
     game_->machine.BtnopenmenuDown();
     QTRY_VERIFY(Options() && Row());
     QVERIFY(Row()->isEnabled());
