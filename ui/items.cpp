@@ -103,7 +103,6 @@ void StripItem::Draw(QPainter& painter, const QRect& exposed, double scale, bool
 SoundButton::SoundButton(QWidget* parent) : QWidget(parent) {
   setCursor(Qt::PointingHandCursor);
   setFocusPolicy(Qt::TabFocus);
-  setAccessibleName(QCoreApplication::translate("Controls", "Sound"));
   ShowOn(false);
 }
 
@@ -111,10 +110,20 @@ void SoundButton::ShowOn(bool on) {
   // Asked every frame: only a change repaints and notifies.
   if (on == on_ && !toolTip().isEmpty()) return;
   on_ = on;
-  setToolTip(on ? QCoreApplication::translate("Tooltips", "Sound is on: click or press M to mute")
-                : QCoreApplication::translate("Tooltips", "Sound is off: click or press M for sound"));
-  setAccessibleDescription(on ? QCoreApplication::translate("Controls", "on") : QCoreApplication::translate("Controls", "off"));
+  Words();
   update();
+}
+
+void SoundButton::Words() {
+  setAccessibleName(QCoreApplication::translate("Controls", "Sound"));
+  setToolTip(on_ ? QCoreApplication::translate("Tooltips", "Sound is on: click or press M to mute")
+                 : QCoreApplication::translate("Tooltips", "Sound is off: click or press M for sound"));
+  setAccessibleDescription(on_ ? QCoreApplication::translate("Controls", "on") : QCoreApplication::translate("Controls", "off"));
+}
+
+void SoundButton::changeEvent(QEvent* e) {
+  QWidget::changeEvent(e);
+  if (e->type() == QEvent::LanguageChange) Words();
 }
 
 void SoundButton::mouseReleaseEvent(QMouseEvent* e) {

@@ -42,8 +42,11 @@ class SoundButton : public QWidget {
  protected:
   void mouseReleaseEvent(QMouseEvent* e) override;
   void paintEvent(QPaintEvent*) override;
+  // A switch of language says its name and state in the new one.
+  void changeEvent(QEvent* e) override;
 
  private:
+  void Words();
   bool on_ = false;
 };
 

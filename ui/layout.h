@@ -2,6 +2,7 @@
 // read once when the window is built.
 #pragma once
 
+#include <QtGlobal>
 #include <vector>
 
 #include "rules/controls.h"
@@ -56,5 +57,15 @@ inline constexpr int kSoundSwitch[] = {92, 440, 24, 24};
 inline constexpr int kReturnStatement[] = {30, 500, 738, 60};
 // Above the side menu, adjoining it: LAST GAMES, AUTO LIMITS and STATISTICS.
 inline constexpr int kMoreMenu[] = {0, 141, 121, 122};
+// Its entries, top down: the picture, the name screen readers say (context
+// "Controls") and the top within the menu.
+struct MenuEntry {
+  const char* picture;
+  const char* name;
+  int top;
+};
+inline constexpr MenuEntry kMenuEntries[] = {{"lastgames", QT_TRANSLATE_NOOP("Controls", "Last games"), 4},
+                                             {"autolimits", QT_TRANSLATE_NOOP("Controls", "Autoplay limits"), 42},
+                                             {"statistics", QT_TRANSLATE_NOOP("Controls", "Statistics"), 80}};
 
 }  // namespace tavvy::ui

@@ -14,6 +14,7 @@
 #include <cmath>
 
 #include "assets/pictures/pictures.h"
+#include "assets/translations/language.h"
 #include "rules/machine.h"
 #include "ui/items.h"
 #include "ui/layout.h"
@@ -77,11 +78,6 @@ void ScaleFont(QLabel* label, double scale) {
   label->setFont(font);
 }
 
-QString NoMoney() {
-  return QCoreApplication::translate(
-      "Credit", "Not enough credit for this bet !, reduce your bet or click the \"Insert Credit Button\" for more credit.");
-}
-
 }  // namespace
 
 MainWindow::MainWindow() {
@@ -97,6 +93,7 @@ MainWindow::MainWindow() {
   setFont(FontOf(Face::Window));
   // The window itself may hold the focus, before the player's first Tab.
   setFocusPolicy(Qt::ClickFocus);
+  shownIn_ = LanguageInUse();
   Build();
   WireActions();
   DriveLoop();
@@ -118,11 +115,9 @@ void MainWindow::Build() {
     const bool sized = row.kind != Kind::AutoLabel && row.kind != Kind::Line;
     const int h = row.kind == Kind::FitLabel ? QFontMetrics(FontOf(row.face)).height() : sized ? Px(row.h) : 0;
     Place(w, QRect(Px(row.x), Px(row.y), sized ? Px(row.w) : 0, h));
-    if (*row.tooltip) w->setToolTip(QCoreApplication::translate("Tooltips", row.tooltip));
     if (row.ref.id == C::Line1)
       static_cast<LineItem*>(w)->SetLine(QLine(Px(kStartLine.x1), Px(kStartLine.y1), Px(kStartLine.x2), Px(kStartLine.y2)),
                                          QApplication::palette("QMenu").color(QPalette::Window));
-    if (const char* name = AccessibleName(row.ref)) w->setAccessibleName(QCoreApplication::translate("Controls", name));
     w->setVisible(row.visible);
   }
   sound_ = new SoundButton(this);
@@ -143,6 +138,7 @@ void MainWindow::Build() {
   BuildMoreMenu();
   OrderTabs();
   BuildSpeech();
+  NameControls();
   Relayout();
 }
 
@@ -150,21 +146,13 @@ void MainWindow::BuildMoreMenu() {
   moreMenu_ = new PictureItem(this, false, QColor(Qt::black));
   moreMenu_->hide();
   Place(moreMenu_, QRect(kMoreMenu[0], kMoreMenu[1], kMoreMenu[2], kMoreMenu[3]));
-  const struct {
-    const char* picture;
-    const char* name;
-    std::function<void()>* open;
-    int top;
-  } entries[] = {{"lastgames", QT_TRANSLATE_NOOP("Controls", "Last games"), &onLastGames, 4},
-                 {"autolimits", QT_TRANSLATE_NOOP("Controls", "Autoplay limits"), &onAutoplayLimits, 42},
-                 {"statistics", QT_TRANSLATE_NOOP("Controls", "Statistics"), &onStatistics, 80}};
-  for (const auto& entry : entries) {
+  std::function<void()>* const opens[] = {&onLastGames, &onAutoplayLimits, &onStatistics};
+  for (std::size_t i = 0; i < std::size(kMenuEntries); ++i) {
     auto* button = new PictureButton(moreMenu_, ButtonKind::click);
-    button->SetPicture(QLatin1String(entry.picture));
-    button->setAccessibleName(QCoreApplication::translate("Controls", entry.name));
-    Place(button, QRect(5, entry.top, 107, 38));
+    button->SetPicture(QLatin1String(kMenuEntries[i].picture));
+    Place(button, QRect(5, kMenuEntries[i].top, 107, 38));
     // Entries of the menu that leave the game, as ABOUT does: not in a spin.
-    button->click = [this, open = entry.open] {
+    button->click = [this, open = opens[i]] {
       Act([this, open] {
         if (!machine_->May(Input::About)) return;
         machine_->CloseSideMenu();
@@ -244,7 +232,6 @@ QWidget* MainWindow::Create(const ControlRow& row, QWidget* parent) {
         label->setPalette(QPalette(QColor(192, 192, 192)));
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignCenter);
-        label->setText(NoMoney());
       }
       label->setProperty(kAutoSize, row.kind == Kind::AutoLabel);
       label->setProperty(kFit, row.kind == Kind::FitLabel);
@@ -387,15 +374,20 @@ void MainWindow::SetText(ControlRef c, const std::string& text) {
   const QString q = QString::fromStdString(text);
   if (auto* label = qobject_cast<QLabel*>(w)) {
     if (label->text() != q) {
-      label->setText(q);
-      // Self-sizing labels grow to the right from their left edge.
-      if (label->property(kAutoSize).toBool()) label->adjustSize();
-      if (label->property(kFit).toBool()) ScaleFont(label, scale_);
+      ShowText(label, q);
+      if (c.id == C::labwin) KeepStatus(q);
     }
     Spoke(c, w, q);
   } else if (auto* button = qobject_cast<QPushButton*>(w)) {
     button->setText(q);
   }
+}
+
+void MainWindow::ShowText(QLabel* label, const QString& text) {
+  label->setText(text);
+  // Self-sizing labels grow to the right from their left edge.
+  if (label->property(kAutoSize).toBool()) label->adjustSize();
+  if (label->property(kFit).toBool()) ScaleFont(label, scale_);
 }
 
 void MainWindow::SetTextColor(ControlRef c, Rgb colour) {
@@ -561,6 +553,8 @@ void MainWindow::changeEvent(QEvent* e) {
   if (e->type() == QEvent::ActivationChange && isActiveWindow() && !ShutDown()) {
     if (onActivate) onActivate();
   }
+  // Qt tells of each translator taken out or put in: one switch, one pass.
+  if (e->type() == QEvent::LanguageChange && shownIn_ != LanguageInUse()) Retranslate();
 }
 
 // Pointer moves: over MENU it opens the side menu, over the bare window it

@@ -107,6 +107,12 @@ class MainWindow final : public QWidget, public Controls {
   static int Key(ControlRef c) { return static_cast<int>(c.id) * 64 + c.index; }
   void Build();
   void BuildMoreMenu();
+  // The words the window's tables give its controls (names, tooltips, the
+  // no-credit message), in the language in use.
+  void NameControls();
+  // After a switch of language at rest: every word and captioned picture on
+  // view anew; money, bets and play stay as they are.
+  void Retranslate();
   // Every control keeps where it stands in the designed scene; Apply puts it
   // there at the current scale, Relayout puts them all.
   void Place(QWidget* w, const QRect& logical);
@@ -156,6 +162,13 @@ class MainWindow final : public QWidget, public Controls {
   // Screen readers (speech.cpp).
   void BuildSpeech();
   void Spoke(ControlRef c, QWidget* w, const QString& text);
+  // A labelled control's name: its caption, with the value it shows.
+  void NameValue(ControlRef c, QWidget* w, const QString& text);
+  // A label's new text, sized or fitted as the label wants.
+  void ShowText(QLabel* label, const QString& text);
+  // Which of the status line's words it shows, if any, to say again in
+  // another language.
+  void KeepStatus(const QString& text);
   void DescribeReels();
   void Announce();
   // Says a line through the notification, with any other of the same moment.
@@ -169,6 +182,8 @@ class MainWindow final : public QWidget, public Controls {
   void SayLine(int line);
 
   Machine* machine_ = nullptr;
+  QString shownIn_;  // the language of the texts and pictures on view
+  const char* statusWords_ = nullptr;  // the status line's, in English
   std::map<int, QWidget*> widgets_;
   mutable GameLoop loop_;
   QTimer wake_;

@@ -82,7 +82,6 @@ void MainWindow::BuildSpeech() {
   // Messages of one moment are said as one, so none cuts another short.
   say_.setSingleShot(true);
   connect(&say_, &QTimer::timeout, this, [this] { SayNow(); });
-  for (int r = 1; r <= kReels; ++r) Widget({C::Picture, r})->setAccessibleName(QCoreApplication::translate("Speech", "Reel %1").arg(r));
 }
 
 void MainWindow::Say(const QString& line) {
@@ -101,14 +100,18 @@ QString MainWindow::CreditLine() const {
   return QCoreApplication::translate("Speech", "Credit %1, %2.").arg(ShownText(Widget({C::panelbank})), ShownText(Widget({C::Lblcredit})));
 }
 
-void MainWindow::Spoke(ControlRef c, QWidget* w, const QString& text) {
+void MainWindow::NameValue(ControlRef c, QWidget* w, const QString& text) {
   // A meter's value goes with its caption, which is only painted; readers
   // read the name, so the value is in it.
-  if (const char* english = AccessibleName(c)) {
-    const QString caption = QCoreApplication::translate("Controls", english), value = text.simplified();
-    Rename(w, value.isEmpty() ? caption : QStringLiteral("%1 %2").arg(caption, value));
-    if (w->accessibleDescription() != value) w->setAccessibleDescription(value);
-  }
+  const char* english = AccessibleName(c);
+  if (!english) return;
+  const QString caption = QCoreApplication::translate("Controls", english), value = text.simplified();
+  Rename(w, value.isEmpty() ? caption : QStringLiteral("%1 %2").arg(caption, value));
+  if (w->accessibleDescription() != value) w->setAccessibleDescription(value);
+}
+
+void MainWindow::Spoke(ControlRef c, QWidget* w, const QString& text) {
+  NameValue(c, w, text);
   if (c.id == C::panelbank && Widget({C::Picture, 1})->accessibleDescription().isEmpty()) DescribeReels();
   if (c.id == C::panelbank && inserting_ && machine_ && machine_->p.bank > insertedFrom_) {
     inserting_ = false;

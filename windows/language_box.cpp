@@ -1,7 +1,6 @@
 #include "windows/language_box.h"
 
 #include <QCoreApplication>
-#include <QLabel>
 #include <QLocale>
 
 #include "assets/translations/language.h"
@@ -11,13 +10,20 @@
 namespace tavvy {
 namespace {
 
-// The desktop's language as it would be chosen at the next start.
+// The desktop's language, used where a slot keeps no choice.
 QString DesktopLanguage() { return ChooseLanguage(QLocale::system().uiLanguages()); }
+
+// On the window, not in the row: a switch makes the row anew, and what the
+// herald says must outlive it.
+Herald* HeraldOf(QWidget* window) {
+  auto* herald = dynamic_cast<Herald*>(window->findChild<QWidget*>(QStringLiteral("status"), Qt::FindDirectChildrenOnly));
+  return herald ? herald : new Herald(window);
+}
 
 }  // namespace
 
-LanguageBox::LanguageBox(QWidget* parent, QLabel* note, SettingsStore& store)
-    : QComboBox(parent), note_(note), store_(store), herald_(new Herald(parent)) {
+LanguageBox::LanguageBox(QWidget* parent, SettingsStore& store)
+    : QComboBox(parent), store_(store), herald_(HeraldOf(parent->window())) {
   setObjectName(QStringLiteral("language"));
   setAccessibleName(QCoreApplication::translate("Options", "Language"));
   // The desktop's first, kept as no choice: it follows the desktop.
@@ -27,26 +33,26 @@ LanguageBox::LanguageBox(QWidget* parent, QLabel* note, SettingsStore& store)
     addItem(NativeName(language), language);
   }
   connect(this, &QComboBox::activated, this, [this](int index) { Choose(index); });
-  note_->setText(QCoreApplication::translate("Options", "Used from the next start."));
 }
 
 void LanguageBox::ShowSlot(int slot) {
+  const bool another = slot_ != 0 && slot != slot_;
   slot_ = slot;
   const int index = findData(QString::fromStdString(LanguageOf(store_, slot, Languages())));
   setCurrentIndex(index < 0 ? 0 : index);
-  ShowNote();
+  if (another) UseChosen();
 }
 
 void LanguageBox::Choose(int index) {
   KeepLanguage(store_, slot_, itemData(index).toString().toStdString());
-  ShowNote();
+  UseChosen();
   // Readers say nothing of a value chosen by arrow key.
-  if (hasFocus()) herald_->Say(currentText() + (note_->isHidden() ? QString() : u' ' + note_->text()));
+  if (hasFocus()) herald_->Say(currentText());
 }
 
-void LanguageBox::ShowNote() {
+void LanguageBox::UseChosen() {
   const QString chosen = currentData().toString();
-  note_->setVisible((chosen.isEmpty() ? DesktopLanguage() : chosen) != LanguageInUse());
+  UseLanguage(chosen.isEmpty() ? DesktopLanguage() : chosen);
 }
 
 }  // namespace tavvy

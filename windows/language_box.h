@@ -1,12 +1,10 @@
 // The player's language in the options window: the desktop's, or one the
-// game speaks, each named in itself; kept for the slot shown. The game's
-// texts come from the translation chosen at start, so a choice is used from
-// the next start, and the note beside the box says so while it differs.
+// game speaks, each named in itself; kept for the slot shown. A choice, or
+// another slot that keeps another language, switches the whole game to it
+// at once.
 #pragma once
 
 #include <QComboBox>
-
-class QLabel;
 
 namespace tavvy {
 
@@ -15,16 +13,16 @@ class SettingsStore;
 
 class LanguageBox final : public QComboBox {
  public:
-  // `note`: the line that tells when a new choice is used.
-  LanguageBox(QWidget* parent, QLabel* note, SettingsStore& store);
+  LanguageBox(QWidget* parent, SettingsStore& store);
   // Selects what is kept for `slot`, which a choice is kept for from now on.
+  // Another slot than the one shown so far brings its own language.
   void ShowSlot(int slot);
 
  private:
   void Choose(int index);
-  void ShowNote();
+  // The language chosen (the desktop's for no choice), in use from now on.
+  void UseChosen();
 
-  QLabel* note_;
   SettingsStore& store_;
   Herald* herald_;
   int slot_ = 0;

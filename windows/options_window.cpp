@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QRadioButton>
 
+#include "assets/translations/language.h"
 #include "windows/language_box.h"
 #include "windows/picture_widgets.h"
 #include "windows/placement.h"
@@ -181,6 +182,7 @@ OptionsWindow::OptionsWindow(GameContext& game, OptionsHooks hooks)
   setWindowTitle(QLatin1String(kTitle));
   setFixedSize(483, 598);
   Colour(this, Qt::white, kBlack);
+  builtIn_ = LanguageInUse();
   Build();
 }
 
@@ -272,12 +274,8 @@ void OptionsWindow::Build() {
   const QColor languageGround(230, 225, 250);
   auto* language = new Frame(main, QCoreApplication::translate("Options", "Language"), Plain(), kBlack, languageGround);
   language->setObjectName(QStringLiteral("Framelanguage"));
-  language->setGeometry(Twips(4800, 2520, 2205, 1260));
-  QLabel* languageNote =
-      Label(language, "languagenote", Twips(105, 765, 1995, 420), Plain(false), kBlack, Qt::transparent, false);
-  languageNote->setWordWrap(true);
-  languageNote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  language_ = new LanguageBox(language, languageNote, game_.store);
+  language->setGeometry(Twips(4800, 2520, 2205, 840));
+  language_ = new LanguageBox(language, game_.store);
   language_->setFont(Plain(false));
   Colour(language_, kBlack, Qt::transparent);  // not the window's white
   language_->setGeometry(Twips(105, 345, 1995, 345));
@@ -351,8 +349,12 @@ void OptionsWindow::Check(QButtonGroup* group, int i) {
 OptionsWindow::~OptionsWindow() { game_.machine.Ui().follow = nullptr; }
 
 void OptionsWindow::Load() {
-  Player& p = game_.machine.p;
   SaveCurrent(game_, SaveKind::Options);
+  ShowPlayer();
+}
+
+void OptionsWindow::ShowPlayer() {
+  Player& p = game_.machine.p;
   for (int i = 1; i <= 6; ++i) {
     // Only the name is wanted; the current player's record stays as it is,
     // so nothing needs reloading after the names are read.
@@ -383,6 +385,8 @@ void OptionsWindow::FollowPhase() {
   // A player can change only while every cent is in bank and no round runs.
   const bool free = game_.machine.May(Input::ChangePlayer);
   for (int i = 1; i <= 6; ++i) machine_[i]->setEnabled(free);
+  // A language switches only at rest, never in the middle of a round.
+  language_->setEnabled(free);
   if (delete_) delete_->setEnabled(free);
 }
 
@@ -445,6 +449,7 @@ void OptionsWindow::Speed(int i) {
 void OptionsWindow::SoundOption(int i) { game_.machine.p.soundonoff = i == 1 ? kSoundOn : kSoundOff; }
 
 void OptionsWindow::ShowStatistics(Column column) {
+  column_ = column;
   const StatTexts texts = StatisticsTexts(game_.machine.p, column);
   for (std::size_t i = 0; i < kStats; ++i)
     if (texts[i]) stats_[i]->setText(Q(*texts[i]));
@@ -507,8 +512,25 @@ void OptionsWindow::Ok() {
 
 void OptionsWindow::changeEvent(QEvent* e) {
   QWidget::changeEvent(e);
+  // Qt tells of each translator taken out or put in: one switch, one pass.
+  if (e->type() == QEvent::LanguageChange && builtIn_ != LanguageInUse()) return Retranslate();
   if (e->type() != QEvent::ActivationChange || !isActiveWindow() || !screen()) return;
   CentreOnScreen(*this);
+}
+
+// The player switched language here: the texts are made anew by the code
+// that made them, showing the same player, column and focus as before.
+void OptionsWindow::Retranslate() {
+  builtIn_ = LanguageInUse();
+  const Column column = column_;
+  const QString focused = focusWidget() ? focusWidget()->objectName() : QString();
+  delete findChild<QWidget*>(QStringLiteral("Framemain"), Qt::FindDirectChildrenOnly);
+  qDeleteAll(findChildren<QButtonGroup*>(Qt::FindDirectChildrenOnly));
+  Build();
+  ShowPlayer();
+  ShowStatistics(column);
+  findChild<QWidget*>(QStringLiteral("Framemain"), Qt::FindDirectChildrenOnly)->show();
+  if (QWidget* again = focused.isEmpty() ? nullptr : findChild<QWidget*>(focused)) again->setFocus();
 }
 
 void OptionsWindow::closeEvent(QCloseEvent* e) {

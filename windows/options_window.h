@@ -59,6 +59,10 @@ class OptionsWindow final : public QWidget {
 
  private:
   void Build();
+  // The slot buttons' names and the current player, as opened.
+  void ShowPlayer();
+  // After a switch of language: the window's texts made anew.
+  void Retranslate();
   int Slot() const;
   // The answer reaches `then`, unless the window has closed meanwhile.
   void Ask(Message::Kind kind, const std::string& text, std::function<void(bool)> then);
@@ -92,6 +96,8 @@ class OptionsWindow final : public QWidget {
   GameContext& game_;
   OptionsHooks hooks_;
   bool closed_ = false;
+  QString builtIn_;  // the language its texts were made in
+  Column column_ = Column::A;  // of the statistics shown
 
   QLineEdit* player1_ = nullptr;
   std::array<QLabel*, kStats> stats_{};

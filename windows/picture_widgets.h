@@ -32,6 +32,11 @@ class PictureItem : public QWidget {
   PictureItem(QWidget* parent, bool stretch, const QColor& fill);
   // A picture of the game by name; the empty name clears it.
   void SetPicture(const QString& name);
+  // The named picture again, in the language now in use (any other pixmap
+  // stays as it is).
+  void Reload() {
+    if (!name_.isEmpty()) SetPicture(name_);
+  }
   // Any other pixmap, drawn as it is.
   void SetPixmap(const QPixmap& pixmap);
   const QPixmap& Pixmap() const { return pixmap_; }

@@ -103,9 +103,10 @@ QPixmap PictureNamed(const QString& name, bool twice) {
 
 QSize PictureSize(const QString& name) {
     static QHash<QString, QSize> sizes;
-    auto it = sizes.find(name);
+    // Each language's own, as its captions may take other room.
+    auto it = sizes.find(language + QLatin1Char('/') + name);
     if (it == sizes.end()) {
-        it = sizes.insert(name, PngReader(PathOf(name))->size());
+        it = sizes.insert(language + QLatin1Char('/') + name, PngReader(PathOf(name))->size());
         ReleaseResourcePages();
     }
     return *it;

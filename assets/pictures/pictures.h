@@ -20,7 +20,8 @@ QImage ReadPicture(const QString& path);
 
 // Pictures with captions come in each language the game speaks, as
 // ":/pictures/<code>/<name>.png"; from now on those of `code` are shown
-// ("en", or empty: the English ones). Set before a picture is first shown.
+// ("en", or empty: the English ones). Widgets that hold a picture by name
+// show the new language's once they load it again.
 void SetPictureLanguage(const QString& code);
 QString PictureLanguage();
 

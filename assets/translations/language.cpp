@@ -4,6 +4,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <memory>
 
 #include "assets/pictures/pictures.h"
 #include "rules/words.h"
@@ -23,6 +24,25 @@ QString LanguageOf(const QString& name) {
 QString& InUse() {
   static QString code = QStringLiteral("en");
   return code;
+}
+
+// The translators of the language in use, none for English.
+struct Installed {
+  std::unique_ptr<QTranslator> game, qt;
+};
+Installed& Current() {
+  static Installed installed;
+  return installed;
+}
+
+// Qt's own words (Cancel, Yes, No in its dialogs), installed where the
+// system has them (Debian's qt6-translations-l10n); else they stay English.
+std::unique_ptr<QTranslator> QtWords(const QString& language) {
+  auto qt = std::make_unique<QTranslator>();
+  if (qt->load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+      QCoreApplication::installTranslator(qt.get()))
+    return qt;
+  return nullptr;
 }
 
 std::string RulesWords(const char* context, const char* source, const char* disambiguation, int n) {
@@ -64,21 +84,31 @@ bool Speaks(const QString& code) { return ChooseLanguage({code}) == LanguageOf(c
 
 bool UseLanguage(const QString& code) {
   const QString language = ChooseLanguage({code});
-  if (language == QLatin1String("en")) return true;
+  if (language == InUse()) return true;
   initTranslationsResource();
-  // Live as long as the program: the application keeps only pointers.
-  static QTranslator translator, qt;
-  if (!translator.load(QStringLiteral(":/i18n/tavvyslots_%1.qm").arg(language)) ||
-      !QCoreApplication::installTranslator(&translator))
+  // Loaded before the current ones go: a translation that fails to load
+  // leaves the game as it is.
+  auto game = std::make_unique<QTranslator>();
+  if (language != QLatin1String("en") && !game->load(QStringLiteral(":/i18n/tavvyslots_%1.qm").arg(language)))
     return false;
-  // Qt's own words (Cancel, Yes, No in its dialogs), where the system has
-  // them (Debian's qt6-translations-l10n); else they stay English.
-  if (qt.load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    QCoreApplication::installTranslator(&qt);
-  SetPictureLanguage(language);
-  SetTranslator(RulesWords);
-  InUse() = language;
-  return true;
+  Installed& installed = Current();
+  for (auto* old : {&installed.qt, &installed.game}) {
+    if (*old) QCoreApplication::removeTranslator(old->get());
+    old->reset();
+  }
+  SetTranslator(nullptr);
+  bool done = true;
+  if (language != QLatin1String("en")) {
+    done = QCoreApplication::installTranslator(game.get());
+    if (done) {
+      installed.game = std::move(game);
+      installed.qt = QtWords(language);
+      SetTranslator(RulesWords);
+    }
+  }
+  InUse() = done ? language : QStringLiteral("en");
+  SetPictureLanguage(InUse());
+  return done;
 }
 
 }  // namespace tavvy

@@ -28,9 +28,12 @@ QString ChooseLanguage(const QStringList& wanted);
 // Whether `code` ("fr", "fr_CA", "en") names a language the game speaks.
 bool Speaks(const QString& code);
 // Shows every translated text and captioned picture in `code` (one the game
-// speaks) from now on; English needs no translator. Call once, after the
-// application object exists and before any window is made. False if the
-// translation could not be loaded, in which case all stays English.
+// speaks) from now on; English removes every translator. Callable again at
+// any time after the application object exists: the translators of the
+// language before are removed, and Qt sends every widget a LanguageChange
+// event, on which the open windows show their texts and pictures anew.
+// False if the translation could not be loaded, in which case the language
+// in use stays.
 bool UseLanguage(const QString& code);
 
 }  // namespace tavvy

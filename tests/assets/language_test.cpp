@@ -1,5 +1,6 @@
 #include "assets/translations/language.h"
 #include "assets/pictures/pictures.h"
+#include "rules/words.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -58,6 +59,21 @@ TEST(Language, ChoosingOneInstallsItsTextsAndPictures) {
     }
     // A picture without words is the English one.
     EXPECT_EQ(tavvy::PictureNamed("symbols/cat").toImage(), QImage(":/pictures/symbols/cat.png"));
+
+    // Switched again while the game runs: only the last language answers,
+    // and English takes every translator away, the rules' one too.
+    const struct {
+        const char *code;
+        const char *gamble;  // the button's word
+    } switches[] = {{"es", "DOBLAR"}, {"fr", "DOUBLER"}, {"en", "GAMBLE"}, {"de", "RISIKO"}, {"en", "GAMBLE"}};
+    for (const auto &s : switches) {
+        ASSERT_TRUE(tavvy::UseLanguage(s.code)) << s.code;
+        EXPECT_EQ(tavvy::LanguageInUse(), s.code);
+        EXPECT_EQ(tavvy::PictureLanguage(), s.code);
+        EXPECT_EQ(QCoreApplication::translate("Pictures", "GAMBLE"), QString::fromUtf8(s.gamble)) << s.code;
+        EXPECT_EQ(tavvy::Translate("Pictures", "GAMBLE"), s.gamble) << s.code;  // the rules' words
+    }
+    EXPECT_EQ(tavvy::PictureNamed("buttons/doublebutton").toImage(), english);
 }
 
 }  // namespace

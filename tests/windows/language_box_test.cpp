@@ -1,11 +1,9 @@
 // The language row of the options window: what it shows for each slot, what
-// a choice keeps in the store, and that a choice touches nothing else. The
-// run's own language stays as it started (English here): a choice is used
-// from the next start, and the note beside the box says so.
+// a choice keeps in the store, that the game speaks the choice at once, and
+// that a choice touches nothing else.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
-#include <QLabel>
 #include <QPointer>
 #include <QRadioButton>
 #include <QTest>
@@ -33,39 +31,45 @@ class LanguageRowTest : public ::testing::Test {
     window_ = new OptionsWindow(game_.context, OptionsHooks{});
     window_->Load();
     window_->show();
-    box_ = window_->findChild<QComboBox*>(QStringLiteral("language"));
-    note_ = window_->findChild<QLabel*>(QStringLiteral("languagenote"));
-    ASSERT_TRUE(box_ && note_);
+    ASSERT_TRUE(Box());
   }
-  void TearDown() override { delete window_.data(); }
+  void TearDown() override {
+    delete window_.data();
+    UseLanguage("en");
+  }
 
-  std::string Shown() const { return box_->currentData().toString().toStdString(); }
+  // A switch of language makes the row anew.
+  QComboBox* Box() const { return window_->findChild<QComboBox*>(QStringLiteral("language")); }
+
+  std::string Shown() const { return Box()->currentData().toString().toStdString(); }
   void Choose(const std::string& code) {
-    const int index = box_->findData(QString::fromStdString(code));
+    const int index = Box()->findData(QString::fromStdString(code));
     ASSERT_GE(index, 0) << code;
     // By keyboard, as a player without a mouse chooses.
-    box_->setFocus();
-    while (box_->currentIndex() != index) QTest::keyClick(box_, index > box_->currentIndex() ? Qt::Key_Down : Qt::Key_Up);
+    Box()->setFocus();
+    while (Box()->currentIndex() != index) {
+      QTest::keyClick(Box(), index > Box()->currentIndex() ? Qt::Key_Down : Qt::Key_Up);
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    }
   }
   std::string Stored(int slot) { return game_.store.Get("vestrill", SectionOf(slot), "language"); }
 
   testing::Game game_;
   QPointer<OptionsWindow> window_;
-  QComboBox* box_ = nullptr;
-  QLabel* note_ = nullptr;
 };
 
 TEST_F(LanguageRowTest, OffersTheDesktopsAndEachLanguageInItself) {
   QStringList items;
-  for (int i = 0; i < box_->count(); ++i) items << box_->itemText(i);
+  for (int i = 0; i < Box()->count(); ++i) items << Box()->itemText(i);
   // The isolated runner's desktop speaks English.
   EXPECT_EQ(items, (QStringList{"Desktop (English)", "English", "Deutsch", "Espa\u00f1ol", "Fran\u00e7ais"}));
-  EXPECT_EQ(box_->accessibleName(), "Language");
+  EXPECT_EQ(Box()->accessibleName(), "Language");
   // The widest entry fits the box (run again at 2x with the layout tests).
-  EXPECT_LE(box_->sizeHint().width(), box_->width());
+  EXPECT_LE(Box()->sizeHint().width(), Box()->width());
 }
 
-// Each slot shows its own choice; a missing or unknown one is the desktop's.
+// Each slot shows its own choice, and the game speaks it; a missing or
+// unknown one is the desktop's.
 TEST_F(LanguageRowTest, ShowsTheChoiceOfEachSlot) {
   const struct {
     const char* slot;
@@ -73,19 +77,20 @@ TEST_F(LanguageRowTest, ShowsTheChoiceOfEachSlot) {
   } cases[] = {{"machine1", ""}, {"machine2", "fr"}, {"machine3", ""}, {"machine4", ""}, {"machine2", "fr"}};
   for (const auto& c : cases) {
     window_->findChild<QRadioButton*>(c.slot)->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     EXPECT_EQ(Shown(), c.shown) << c.slot;
-    EXPECT_EQ(note_->isVisible(), !c.shown.empty()) << c.slot;
+    EXPECT_EQ(LanguageInUse().toStdString(), c.shown.empty() ? "en" : c.shown) << c.slot;
   }
   EXPECT_EQ(Stored(4), "xx");  // showing is no writing
 }
 
-// A choice is kept at once for the slot shown, and nothing else changes: not
-// the money, not the slot's other keys, not the language the game speaks now.
-TEST_F(LanguageRowTest, AChoiceIsKeptForTheSlotAndUsedFromTheNextStart) {
+// A choice is kept at once for the slot shown and spoken at once, and
+// nothing else changes: not the money, not the slot's other keys.
+TEST_F(LanguageRowTest, AChoiceIsKeptForTheSlotAndUsedAtOnce) {
   const struct {
     std::string code;
-    bool note;  // differs from the run's English
-  } cases[] = {{"de", true}, {"en", false}, {"es", true}, {"", false}, {"fr", true}};
+    const char* spoken;  // the desktop's English for no choice
+  } cases[] = {{"de", "de"}, {"en", "en"}, {"es", "es"}, {"", "en"}, {"fr", "fr"}};
   const Player before = game_.machine.p;
   const auto values = game_.store.values;
   for (const auto& c : cases) {
@@ -96,9 +101,8 @@ TEST_F(LanguageRowTest, AChoiceIsKeptForTheSlotAndUsedFromTheNextStart) {
     EXPECT_EQ(std::set<std::string>(game_.store.writes.begin(), game_.store.writes.end()),
               std::set<std::string>{"vestrill/player1/language"})
         << c.code;
-    EXPECT_EQ(note_->isVisible(), c.note) << c.code;
-    EXPECT_LE(note_->heightForWidth(note_->width()), note_->height()) << "the note is cut";
-    EXPECT_EQ(LanguageInUse(), "en");
+    EXPECT_EQ(LanguageInUse(), c.spoken) << c.code;
+    EXPECT_EQ(window_->focusWidget(), Box()) << "the row made anew keeps the focus";
     EXPECT_EQ(LanguageOf(game_.store, kFirstSlot, Languages()), c.code);  // what the next start reads
   }
   EXPECT_EQ(game_.machine.p, before);

@@ -270,6 +270,7 @@ TEST_F(OptionsWindowTest, AStakeOutOfBankKeepsThePlayerInTheSlot) {
   auto* other = Find<QAbstractButton>("machine2");
   EXPECT_FALSE(other->isEnabled());
   EXPECT_FALSE(Find("Btndeletedetails")->isEnabled());
+  EXPECT_FALSE(Find("language")->isEnabled()) << "a language switched in the middle of a round";
   // Even a click that gets through changes nothing.
   other->setEnabled(true);
   Click("machine2");
@@ -277,6 +278,7 @@ TEST_F(OptionsWindowTest, AStakeOutOfBankKeepsThePlayerInTheSlot) {
   EXPECT_TRUE(Checked("machine1"));
   game_.machine.CancelbetClick();
   EXPECT_TRUE(other->isEnabled());
+  EXPECT_TRUE(Find("language")->isEnabled());
   EXPECT_EQ(p_.bank, 1000 - 25 + 250);
   Click("machine2");
   EXPECT_EQ(Stored("bank", "player1"), std::to_string(1000 - 25 + 250));
