@@ -10,7 +10,6 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTranslator>
 #include <memory>
 
 #include "assets/translations/language.h"
@@ -24,17 +23,6 @@ using tavvy::Ctl;
 using tavvy::ControlRef;
 
 namespace {
-
-// Marks the row's words in every language but English, as their German,
-// Spanish and French come: a text made in English and never again shows.
-class MarkedWords : public QTranslator {
- public:
-  bool isEmpty() const override { return false; }
-  QString translate(const char* context, const char* source, const char*, int) const override {
-    if (qstrcmp(context, "Options") != 0 || tavvy::LanguageInUse() == QLatin1String("en")) return {};
-    return tavvy::LanguageInUse() + QLatin1String(": ") + QLatin1String(source);
-  }
-};
 
 struct Money {
   long long bank;
@@ -51,7 +39,6 @@ class LiveLanguageTest : public QObject {
   std::unique_ptr<tavvy::QtSettingsStore> store_;
   tavvy::ScriptedRandom random_;
   std::unique_ptr<tavvy::ui::Game> game_;
-  MarkedWords marked_;
   QImage betAtStart_;
 
   QWidget* W(ControlRef c) { return game_->window.Widget(c); }
@@ -75,13 +62,12 @@ class LiveLanguageTest : public QObject {
     QCOMPARE(static_cast<QLabel*>(W({Ctl::labwin}))->text() == QLatin1String("No Win"), english);
     QVERIFY2(W({Ctl::lbltotallast})->accessibleName().endsWith(QLatin1String("$1.25")),
              qPrintable(W({Ctl::lbltotallast})->accessibleName()));
-    QCOMPARE(Row()->accessibleName(), english ? QStringLiteral("Language") : code + QStringLiteral(": Language"));
-    QCOMPARE(Row()->itemText(0).startsWith(code + QLatin1String(": ")), !english);
+    QCOMPARE(Row()->accessibleName() == QLatin1String("Language"), english);
+    QCOMPARE(Row()->itemText(1), QStringLiteral("English"));  // each language by its own name
   }
 
  private slots:
   void initTestCase() {
-    QCoreApplication::installTranslator(&marked_);
     store_ = std::make_unique<tavvy::QtSettingsStore>(folder_.path());
     tavvy::KeepLanguage(*store_, 2, "fr");
     game_ = std::make_unique<tavvy::ui::Game>(random_, *store_);

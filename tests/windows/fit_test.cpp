@@ -136,8 +136,11 @@ std::vector<Case> Cases() {
        [](ui::Game&) { return new StatisticsWindow(Series{}, Measured{}, Sitting{}, '.'); }, {}},
       {"last games, none", [](ui::Game&) { return new RecallWindow({}, '.'); }, {}},
       {"auto limits", [](ui::Game& g) { return new LimitsDialog(g.machine.p); }, {}},
+      // The longest of the notices that tell why autoplay stopped, as the rules word them.
       {"notice", [](ui::Game& g) {
-         return OpenNotice(g.window, QStringLiteral("Autoplay stopped after 50 spins, the limit you set."));
+         return OpenNotice(g.window, QCoreApplication::translate("Autoplay", "Autoplay stopped: the balance fell by %1 "
+                                                                "since it began, reaching your limit of %2.")
+                                         .arg(QStringLiteral("$ 99999.99"), QStringLiteral("$ 99999.99")));
        }, {}},
   };
   static const char* const kRounds[] = {"last games, credit", "last games, race", "last games, gamble lost",

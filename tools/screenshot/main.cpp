@@ -103,7 +103,8 @@ int main(int argc, char* argv[]) {
   // A limit on autoplay tags AUTO ON, and a notice tells why autoplay stopped.
   game.machine.p.autostopspins = 50;
   game.window.MarkLimits();
-  QDialog* notice = tavvy::OpenNotice(game.window, QStringLiteral("Autoplay stopped after 50 spins, the limit you set."));
+  QDialog* notice = tavvy::OpenNotice(
+      game.window, QCoreApplication::translate("Autoplay", "Autoplay stopped after %1 spins, the limit you set.").arg(50));
   RunFor(200);
   ok = Save(game.window, out.filePath("limits-set.png")) && ok;
   ok = Save(*notice, out.filePath("notice.png")) && ok;

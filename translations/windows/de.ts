@@ -574,10 +574,6 @@ Ein SSL-Zertifikat schützt vertrauliche Angaben, die Sie dort eingeben, auf dem
         <source>Desktop (%1)</source>
         <translation>Desktop (%1)</translation>
     </message>
-    <message>
-        <source>Used from the next start.</source>
-        <translation>Gilt ab dem nächsten Start.</translation>
-    </message>
 </context>
 <context>
     <name>Popup</name>

@@ -574,10 +574,6 @@ Un certificado SSL protege los datos confidenciales que introduzca en ese sitio 
         <source>Desktop (%1)</source>
         <translation>Escritorio (%1)</translation>
     </message>
-    <message>
-        <source>Used from the next start.</source>
-        <translation>Se aplica al próximo inicio.</translation>
-    </message>
 </context>
 <context>
     <name>Popup</name>

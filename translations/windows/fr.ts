@@ -574,10 +574,6 @@ Un certificat SSL protège les informations sensibles que vous saisissez sur ce 
         <source>Desktop (%1)</source>
         <translation>Bureau (%1)</translation>
     </message>
-    <message>
-        <source>Used from the next start.</source>
-        <translation>Appliquée au prochain démarrage.</translation>
-    </message>
 </context>
 <context>
     <name>Popup</name>
