@@ -117,4 +117,4 @@ class LiveLanguageTest : public QObject {
 };
 
 QTEST_MAIN(LiveLanguageTest)
-#include "live_language_test.moc"
+#include "tests/ui/live_language_test.moc"

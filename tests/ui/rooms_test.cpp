@@ -131,4 +131,4 @@ class RoomsTest : public QObject {
 };
 
 QTEST_MAIN(RoomsTest)
-#include "rooms_test.moc"
+#include "tests/ui/rooms_test.moc"
